@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "app/ProgramState.h"
+#include "app/TForm1.h"
+#include "settingswindow/TForm2.h"
+#include "system/System.h"
+#include "toolkit/Application.h"
+
+// The whole program: single instance, the two windows, the main loop.
+class Program {
+public:
+    Program(toolkit::Platform& platform, sys::System& system);
+
+    // Runs the program to its end and gives the exit code.
+    int Main();
+
+    // The steps of Main, apart so that a test can act between them.
+    bool Start(); // false when another copy runs
+    void Run();
+    void End();
+
+    toolkit::Application Application;
+    ProgramState State;
+    TForm1* Form1 = nullptr;
+    TForm2* Form2 = nullptr;
+
+private:
+    sys::System& system_;
+    std::unique_ptr<sys::OwnedHandle> InstanceMutex; // closed only by the process's end
+};

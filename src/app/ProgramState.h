@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "settings/TSettings.h"
+
+// The program-wide state both windows read and write directly.
+struct ProgramState {
+    std::wstring AppName;
+    std::wstring AppVersion;
+    bool Muted = false;
+    bool MouseInside = false;
+    bool DockedLeft = false;
+    int HideCountdown = 0;
+    std::wstring SettingsFolder;
+    std::wstring StartupFolder;
+    TSettings Settings;
+};

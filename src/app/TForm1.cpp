@@ -1,0 +1,71 @@
+#include "app/TForm1.h"
+
+#include "settings/OpacityRule.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsFolders.h"
+#include "toolkit/Application.h"
+
+TForm1::TForm1(toolkit::Application& application, ProgramState& state, sys::System& system)
+    : Form(application), state_(state), system_(system) {
+    Caption = L"Orvalis";
+    SetBounds({269, 114, ToolbarWidth, ToolbarHeight});
+    SetColor(Rgb(230, 230, 230));
+    SetAlphaBlend(true);
+    SetAlphaBlendValue(238);
+    OnCreate = [this](Component& Sender) { FormCreate(Sender); };
+    OnShow = [this](Component& Sender) { FormShow(Sender); };
+    OnDestroy = [this](Component& Sender) { FormDestroy(Sender); };
+}
+
+void TForm1::CreateParams(toolkit::CreateParams& Params) {
+    Form::CreateParams(Params);
+    Params.ToolWindow = true;
+    Params.TopMost = true;
+    Params.Owner = system_.Desktop.DesktopWindow();
+}
+
+void TForm1::FormCreate(Component&) {
+    system_.HotKeys.Register(Handle(), HotKeyId,
+                             sys::HotKeyModifier::Control | sys::HotKeyModifier::Alt,
+                             sys::VirtualKey::F5);
+    // The pointer hook for the edge reveal is installed here, second, once it exists.
+    state_.MouseInside = false;
+    SetDoubleBuffered(true);
+    state_.Muted = false;
+    state_.AppName = L"Orvalis";
+    state_.AppVersion = L"1.1";
+    // The tray icon's hint (AppName, a space, AppVersion) is set here once the tray icon exists.
+
+    if (!PrepareSettingsFolder(system_.Folders, system_.Files, state_.AppName,
+                               state_.SettingsFolder)) {
+        GetApplication().ShowError(L"Please run this program under Windows XP, Vista, 7 or 8!");
+        GetApplication().Terminate();
+        return;
+    }
+    state_.StartupFolder = GetSpecialFolder(system_.Folders, sys::Csidl::Startup, false);
+    // Stand By and Hibernate are enabled here from the power manager's answers
+    // once the buttons and the tray menu exist.
+
+    state_.Settings = TSettings{};
+    LoadSettings(system_.Files, state_.SettingsFolder, state_.Settings);
+
+    state_.DockedLeft = true;
+    SetLeft(0);
+    // With AutoHide on, the auto-hide countdown starts here once it exists.
+    SetTop((system_.Desktop.PrimaryScreenHeight() - ToolbarHeight) / 2);
+    ApplyOpacity(state_.Settings, *this);
+    // Then the tray icon is shown or hidden, and the start-up shortcut made or
+    // removed, once those exist.
+}
+
+void TForm1::FormShow(Component&) {
+    const WindowId applicationWindow = GetApplication().Handle();
+    if (system_.Desktop.IsWindowVisible(applicationWindow)) {
+        system_.Desktop.HideWindow(applicationWindow);
+    }
+}
+
+void TForm1::FormDestroy(Component&) {
+    // The pointer hook, once it exists, is removed here before the hot key.
+    system_.HotKeys.Unregister(Handle(), HotKeyId);
+}

@@ -1,0 +1,24 @@
+// The Windows entry point: wires the real back ends to the program.
+#include <windows.h>
+
+#include "app/Program.h"
+#include "system/win32/ComApartment.h"
+#include "system/win32/Win32Desktop.h"
+#include "system/win32/Win32FileSystem.h"
+#include "system/win32/Win32HotKeys.h"
+#include "system/win32/Win32NamedMutexes.h"
+#include "system/win32/Win32ShellFolders.h"
+#include "toolkit/win32/Win32Platform.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    sys::ComApartment com;
+    sys::Win32NamedMutexes mutexes;
+    sys::Win32ShellFolders folders;
+    sys::Win32FileSystem files;
+    sys::Win32Desktop desktop;
+    sys::Win32HotKeys hotKeys;
+    sys::System system{mutexes, folders, files, desktop, hotKeys};
+    toolkit::Win32Platform platform(L"Orvalis");
+    Program program(platform, system);
+    return program.Main();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "settings/TSettings.h"
+#include "system/FileSystem.h"
+
+// The settings file: "power.ini" in the settings folder.
+std::wstring SettingsFilePath(const std::wstring& SettingsFolder);
+
+// Reads a valid (exactly 21-byte) settings file into Settings; a missing or
+// other-sized file leaves it as it is. Throws sys::IoError when the file is
+// there but cannot be opened or read.
+void LoadSettings(sys::FileSystem& files, const std::wstring& SettingsFolder, TSettings& Settings);
+
+// Writes Settings to the settings file, replacing it whole or not at all.
+// Throws sys::IoError.
+void SaveSettings(sys::FileSystem& files, const std::wstring& SettingsFolder,
+                  const TSettings& Settings);

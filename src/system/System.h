@@ -1,0 +1,21 @@
+#pragma once
+
+#include "system/Desktop.h"
+#include "system/FileSystem.h"
+#include "system/HotKeys.h"
+#include "system/NamedMutexes.h"
+#include "system/ShellFolders.h"
+
+namespace sys {
+
+// The operating-system services the program uses, wired once by the entry
+// point (real) or by a test (fakes).
+struct System {
+    sys::NamedMutexes& Mutexes;
+    sys::ShellFolders& Folders;
+    sys::FileSystem& Files;
+    sys::Desktop& Desktop;
+    sys::HotKeys& HotKeys;
+};
+
+} // namespace sys

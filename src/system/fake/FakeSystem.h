@@ -1,0 +1,23 @@
+#pragma once
+
+#include "system/System.h"
+#include "system/fake/FakeDesktop.h"
+#include "system/fake/FakeFileSystem.h"
+#include "system/fake/FakeHotKeys.h"
+#include "system/fake/FakeNamedMutexes.h"
+#include "system/fake/FakeShellFolders.h"
+
+namespace sys {
+
+// Every fake service, and the System view of them a program is built on.
+struct FakeSystem {
+    FakeNamedMutexes Mutexes;
+    FakeShellFolders Folders;
+    FakeFileSystem Files;
+    FakeDesktop Desktop;
+    FakeHotKeys HotKeys;
+
+    System View() { return {Mutexes, Folders, Files, Desktop, HotKeys}; }
+};
+
+} // namespace sys

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "system/Desktop.h"
+
+namespace sys {
+
+class Win32Desktop : public Desktop {
+public:
+    WindowId DesktopWindow() override;
+    int PrimaryScreenHeight() override;
+    bool IsWindowVisible(WindowId window) override;
+    void HideWindow(WindowId window) override;
+};
+
+} // namespace sys

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "system/HotKeys.h"
+
+namespace sys {
+
+class Win32HotKeys : public HotKeys {
+public:
+    bool Register(WindowId window, int id, unsigned modifiers, unsigned key) override;
+    void Unregister(WindowId window, int id) override;
+};
+
+} // namespace sys

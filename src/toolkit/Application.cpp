@@ -1,0 +1,101 @@
+#include "toolkit/Application.h"
+
+#include <algorithm>
+
+#include "base/Failure.h"
+#include "toolkit/Form.h"
+
+namespace toolkit {
+
+Application::Application(Platform& platform) : platform_(platform) {
+    platform_.SetWakeHandler([this] { RunQueuedWork(); });
+}
+
+Application::~Application() {
+    DestroyForms();
+    platform_.SetWakeHandler(nullptr);
+}
+
+void Application::Adopt(std::unique_ptr<Form> form) {
+    Form& created = *form;
+    forms_.push_back(std::move(form));
+    created.Create();
+    if (!mainForm_) {
+        mainForm_ = &created;
+    }
+}
+
+void Application::Run() {
+    if (mainForm_) {
+        mainForm_->Show();
+    }
+    platform_.RunLoop([this] { return terminated_; });
+}
+
+void Application::Terminate() {
+    if (!terminated_) {
+        terminated_ = true;
+        platform_.PostQuit();
+    }
+}
+
+void Application::ProcessMessages() { platform_.ProcessPendingMessages(); }
+
+void Application::DestroyForms() {
+    while (!forms_.empty()) {
+        forms_.back()->Destroy();
+        forms_.pop_back();
+    }
+    mainForm_ = nullptr;
+}
+
+std::wstring Application::ExeName() const { return platform_.ExecutablePath(); }
+
+WindowId Application::Handle() const { return platform_.ApplicationWindow(); }
+
+void Application::Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+    }
+}
+
+void Application::ShowException(const std::exception& failure) {
+    std::wstring text;
+    if (auto* known = dynamic_cast<const Failure*>(&failure)) {
+        text = known->Message();
+    } else {
+        std::string what = failure.what();
+        text.assign(what.begin(), what.end());
+    }
+    ShowError(text);
+}
+
+void Application::ShowError(const std::wstring& text) {
+    const WindowId owner = mainForm_ && mainForm_->Visible() ? mainForm_->Handle() : Handle();
+    platform_.ShowErrorBox(owner, Title, text);
+}
+
+void Application::RunOnMainThread(std::function<void()> work) {
+    QueuedWork item{std::move(work)};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&item);
+    platform_.WakeMainThread();
+    queueDone_.wait(lock, [&] { return item.Done; });
+}
+
+void Application::RunQueuedWork() {
+    std::unique_lock lock(queueMutex_);
+    while (!queue_.empty()) {
+        QueuedWork* item = queue_.front();
+        queue_.pop_front();
+        lock.unlock();
+        Dispatch(item->Work);
+        lock.lock();
+        item->Done = true;
+        queueDone_.notify_all();
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/WindowId.h"
+#include "toolkit/Platform.h"
+
+namespace toolkit {
+
+class Form;
+
+// The application object: its title, its forms in creation order, the main loop
+// and the handler that reports a failed event in an error box.
+class Application {
+public:
+    explicit Application(Platform& platform);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    std::wstring Title;
+
+    // Creates a form and its window, running its OnCreate; the first form
+    // created becomes the main form.
+    template <class F, class... Args> F& CreateForm(Args&&... args) {
+        auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
+        F& created = *form;
+        Adopt(std::move(form));
+        return created;
+    }
+
+    Form* MainForm() const { return mainForm_; }
+    // Shows the main form, then dispatches messages until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    void ProcessMessages();
+    // Destroys the forms, the last created first.
+    void DestroyForms();
+
+    std::wstring ExeName() const;
+    WindowId Handle() const;
+    Platform& GetPlatform() const { return platform_; }
+
+    // Runs an event handler; a failure it raises is shown in an error box
+    // captioned with the title, and the program runs on.
+    void Dispatch(const std::function<void()>& handler);
+    void ShowException(const std::exception& failure);
+    // A modal error box with one OK button, captioned with the title.
+    void ShowError(const std::wstring& text);
+
+    // Called from another thread: runs `work` on the main thread and returns
+    // once it has run there.
+    void RunOnMainThread(std::function<void()> work);
+
+private:
+    struct QueuedWork {
+        std::function<void()> Work;
+        bool Done = false;
+    };
+
+    void Adopt(std::unique_ptr<Form> form);
+    void RunQueuedWork();
+
+    Platform& platform_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    Form* mainForm_ = nullptr;
+    bool terminated_ = false;
+
+    std::mutex queueMutex_;
+    std::condition_variable queueDone_;
+    std::deque<QueuedWork*> queue_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/Color.h"
+#include "base/WindowId.h"
+#include "toolkit/Component.h"
+#include "toolkit/CreateParams.h"
+#include "toolkit/Platform.h"
+
+namespace toolkit {
+
+class Application;
+
+enum class CloseAction { None, Hide };
+using CloseEvent = std::function<void(Component& Sender, CloseAction& Action)>;
+
+// A top-level window. A derived form sets its design properties in its
+// constructor; the window exists from Create on, hidden until shown.
+class Form : public Component, private WindowEvents {
+public:
+    explicit Form(Application& application);
+    ~Form() override;
+
+    std::wstring Caption;
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width; }
+    int Height() const { return bounds_.Height; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetBounds(const Bounds& bounds);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // A close request: OnClose decides; closing the main form ends the program.
+    void Close();
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color color);
+    bool DoubleBuffered() const { return doubleBuffered_; }
+    void SetDoubleBuffered(bool on);
+    bool AlphaBlend() const { return alphaBlend_; }
+    void SetAlphaBlend(bool on);
+    std::uint8_t AlphaBlendValue() const { return alphaBlendValue_; }
+    void SetAlphaBlendValue(std::uint8_t value);
+
+    WindowId Handle() const;
+    Application& GetApplication() const { return application_; }
+
+    NotifyEvent OnCreate;
+    NotifyEvent OnShow;
+    NotifyEvent OnHide;
+    CloseEvent OnClose;
+    NotifyEvent OnDestroy;
+
+    // Called by the application object: makes the window, then runs OnCreate.
+    void Create();
+    // Called by the application object: hides a visible form, runs OnDestroy
+    // and destroys the window.
+    void Destroy();
+
+protected:
+    // The parameters the window is created with; a form may add to them.
+    virtual void CreateParams(toolkit::CreateParams& params);
+
+private:
+    void CloseRequested() override;
+    void Fire(const NotifyEvent& event);
+
+    Application& application_;
+    std::unique_ptr<NativeWindow> window_;
+    Bounds bounds_{0, 0, 320, 240};
+    bool visible_ = false;
+    Color color_ = Rgb(240, 240, 240);
+    bool doubleBuffered_ = false;
+    bool alphaBlend_ = false;
+    std::uint8_t alphaBlendValue_ = 255;
+};
+
+} // namespace toolkit

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/WindowId.h"
+#include "toolkit/CreateParams.h"
+
+namespace toolkit {
+
+// What a native window reports to the form that owns it.
+class WindowEvents {
+public:
+    virtual void CloseRequested() = 0;
+
+protected:
+    ~WindowEvents() = default;
+};
+
+// One real window of a form. Created hidden.
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+    virtual WindowId Handle() const = 0;
+    virtual void SetBounds(const Bounds& bounds) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetColor(Color color) = 0;
+    virtual void SetDoubleBuffered(bool on) = 0;
+    virtual void SetAlphaBlend(bool on, std::uint8_t value) = 0;
+};
+
+// One periodic timer; Start replaces any running period.
+class NativeTimer {
+public:
+    virtual ~NativeTimer() = default;
+    virtual void Start(unsigned intervalMs) = 0;
+    virtual void Stop() = 0;
+};
+
+// A back end of the toolkit: Win32 for the product, headless for tests.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The application's own hidden top-level window.
+    virtual WindowId ApplicationWindow() const = 0;
+    virtual std::unique_ptr<NativeWindow> CreateNativeWindow(const CreateParams& params,
+                                                             WindowEvents& events) = 0;
+    virtual std::unique_ptr<NativeTimer> CreateNativeTimer(std::function<void()> onTick) = 0;
+
+    // Dispatches messages until `terminated` says so. The headless back end
+    // returns as soon as nothing is pending: a test drives the rest.
+    virtual void RunLoop(const std::function<bool()>& terminated) = 0;
+    virtual void ProcessPendingMessages() = 0;
+    virtual void PostQuit() = 0;
+    // Asks the main thread to call the handler given to SetWakeHandler soon.
+    virtual void WakeMainThread() = 0;
+    virtual void SetWakeHandler(std::function<void()> handler) = 0;
+
+    virtual void ShowErrorBox(WindowId owner, const std::wstring& caption,
+                              const std::wstring& text) = 0;
+    virtual std::wstring ExecutablePath() const = 0;
+};
+
+} // namespace toolkit

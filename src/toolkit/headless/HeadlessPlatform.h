@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Platform.h"
+
+namespace toolkit {
+
+// The toolkit for tests: windows are records, timers run on a virtual clock
+// that the test advances, error boxes are recorded instead of shown.
+class HeadlessPlatform : public Platform {
+public:
+    struct WindowRecord {
+        WindowId Id = 0;
+        CreateParams Params;
+        toolkit::Bounds Bounds;
+        bool Visible = false;
+        ::Color Color = 0;
+        bool DoubleBuffered = false;
+        bool AlphaBlend = false;
+        std::uint8_t AlphaBlendValue = 255;
+        bool Destroyed = false;
+        WindowEvents* Events = nullptr;
+    };
+    struct ErrorBox {
+        WindowId Owner;
+        std::wstring Caption;
+        std::wstring Text;
+    };
+
+    HeadlessPlatform();
+    ~HeadlessPlatform() override;
+
+    // Test side.
+    const WindowRecord& Window(WindowId id) const { return windows_.at(id); }
+    std::vector<WindowId> WindowsInCreationOrder() const;
+    const std::vector<ErrorBox>& ErrorBoxes() const { return errorBoxes_; }
+    // A close request from the system, as a click on a close button would send.
+    void RequestClose(WindowId id);
+    // Moves the virtual clock on, firing every timer tick that falls due.
+    void Advance(unsigned milliseconds);
+    std::uint64_t Now() const { return now_; }
+    bool QuitPosted() const { return quitPosted_; }
+    std::wstring ExecutablePathForTest = L"C:\\Program Files\\Orvalis\\Orvalis.exe";
+
+    // Platform.
+    WindowId ApplicationWindow() const override { return applicationWindow_; }
+    std::unique_ptr<NativeWindow> CreateNativeWindow(const CreateParams& params,
+                                                     WindowEvents& events) override;
+    std::unique_ptr<NativeTimer> CreateNativeTimer(std::function<void()> onTick) override;
+    void RunLoop(const std::function<bool()>& terminated) override;
+    void ProcessPendingMessages() override;
+    void PostQuit() override { quitPosted_ = true; }
+    void WakeMainThread() override;
+    void SetWakeHandler(std::function<void()> handler) override;
+    void ShowErrorBox(WindowId owner, const std::wstring& caption,
+                      const std::wstring& text) override;
+    std::wstring ExecutablePath() const override { return ExecutablePathForTest; }
+
+private:
+    class HeadlessWindow;
+    class HeadlessTimer;
+    struct TimerRecord {
+        std::function<void()> OnTick;
+        unsigned Interval = 0;
+        std::uint64_t Due = 0;
+        bool Running = false;
+    };
+
+    WindowId applicationWindow_;
+    WindowId nextId_ = 0x100;
+    std::map<WindowId, WindowRecord> windows_;
+    std::map<int, TimerRecord> timers_;
+    int nextTimer_ = 1;
+    std::uint64_t now_ = 0;
+    bool quitPosted_ = false;
+    std::vector<ErrorBox> errorBoxes_;
+    std::function<void()> wakeHandler_;
+    std::atomic<bool> wakePending_ = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/Failure.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/headless/HeadlessPlatform.h"
+
+namespace {
+
+class ApplicationTest : public testing::Test {
+protected:
+    toolkit::HeadlessPlatform platform;
+    toolkit::Application application{platform};
+};
+
+// A form whose create handler fails half-way.
+class FailingForm : public toolkit::Form {
+public:
+    explicit FailingForm(toolkit::Application& application) : Form(application) {
+        OnCreate = [this](Component&) {
+            SetLeft(10);
+            throw Failure(L"it broke");
+            SetLeft(20);
+        };
+    }
+};
+
+TEST_F(ApplicationTest, FailureInAHandlerIsShownCaptionedWithTheTitleAndTheHandlerEnds) {
+    application.Title = L"Orvalis";
+    auto& form = application.CreateForm<FailingForm>();
+    EXPECT_EQ(form.Left(), 10);
+    ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(platform.ErrorBoxes()[0].Caption, L"Orvalis");
+    EXPECT_EQ(platform.ErrorBoxes()[0].Text, L"it broke");
+    EXPECT_EQ(application.MainForm(), &form); // the program runs on
+}
+
+TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoopOtherFormsHide) {
+    auto& main = application.CreateForm<toolkit::Form>();
+    auto& other = application.CreateForm<toolkit::Form>();
+    application.Run();
+    other.Show();
+    platform.RequestClose(other.Handle());
+    EXPECT_FALSE(other.Visible());
+    EXPECT_FALSE(application.Terminated());
+    platform.RequestClose(main.Handle());
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_TRUE(platform.QuitPosted());
+}
+
+TEST_F(ApplicationTest, CloseActionNoneKeepsTheForm) {
+    auto& main = application.CreateForm<toolkit::Form>();
+    main.OnClose = [](toolkit::Component&, toolkit::CloseAction& action) {
+        action = toolkit::CloseAction::None;
+    };
+    application.Run();
+    platform.RequestClose(main.Handle());
+    EXPECT_FALSE(application.Terminated());
+    EXPECT_TRUE(main.Visible());
+}
+
+TEST_F(ApplicationTest, DestroyingAVisibleFormHidesItFirst) {
+    application.CreateForm<toolkit::Form>();
+    auto& other = application.CreateForm<toolkit::Form>();
+    std::vector<std::string> events;
+    other.OnHide = [&](toolkit::Component&) { events.push_back("hide"); };
+    other.OnDestroy = [&](toolkit::Component&) { events.push_back("destroy"); };
+    other.Show();
+    application.DestroyForms();
+    EXPECT_EQ(events, (std::vector<std::string>{"hide", "destroy"}));
+}
+
+TEST_F(ApplicationTest, WorkFromAnotherThreadRunsOnTheMainThread) {
+    const auto mainThread = std::this_thread::get_id();
+    std::thread::id ranOn;
+    std::atomic<bool> returned = false;
+    std::thread worker([&] {
+        application.RunOnMainThread([&] { ranOn = std::this_thread::get_id(); });
+        returned = true;
+    });
+    while (!returned) {
+        application.ProcessMessages();
+        std::this_thread::yield();
+    }
+    worker.join();
+    EXPECT_EQ(ranOn, mainThread);
+}
+
+} // namespace

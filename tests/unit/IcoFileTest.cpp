@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "art/IcoFile.h"
+#include "art/ProgramIcon.h"
+
+namespace {
+
+std::uint32_t Read32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t(bytes[at + 3]) << 24;
+}
+
+TEST(IcoFile, DirectoryListsEverySizeWithItsOffset) {
+    std::vector<art::Image> sizes;
+    for (int size : {16, 32, 48, 256}) {
+        sizes.push_back(art::DrawProgramIcon(size));
+    }
+    const auto ico = art::EncodeIcoFile(sizes);
+    ASSERT_GE(ico.size(), 6u + 4 * 16);
+    EXPECT_EQ(ico[2], 1); // icon, not cursor
+    EXPECT_EQ(ico[4], 4);
+    std::size_t expectedOffset = 6 + 4 * 16;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        EXPECT_EQ(ico[entry], sizes[i].Width == 256 ? 0 : sizes[i].Width);
+        EXPECT_EQ(Read32(ico, entry + 12), expectedOffset);
+        EXPECT_EQ(Read32(ico, expectedOffset + 8), std::uint32_t(sizes[i].Height * 2));
+        expectedOffset += Read32(ico, entry + 8);
+    }
+    EXPECT_EQ(expectedOffset, ico.size());
+}
+
+TEST(ProgramIcon, CornersAreTransparentAndTheCentreIsNot) {
+    for (int size : {16, 32, 48, 256}) {
+        const art::Image icon = art::DrawProgramIcon(size);
+        EXPECT_EQ(icon.At(0, 0) >> 24, 0u) << size;
+        EXPECT_EQ(icon.At(size - 1, size - 1) >> 24, 0u) << size;
+        EXPECT_EQ(icon.At(size / 2, size / 2 + size / 4) >> 24, 255u) << size;
+    }
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "settings/OpacityRule.h"
+#include "toolkit/Application.h"
+#include "toolkit/headless/HeadlessPlatform.h"
+
+namespace {
+
+TEST(OpacityRule, ClampsStoresBackAndSetsTheWindow) {
+    struct Case {
+        std::uint8_t percent;
+        bool enabled;
+        std::uint8_t storedPercent;
+        bool blend;
+        std::uint8_t alpha;
+    };
+    const Case cases[] = {
+        {0, true, 1, true, 2},        {1, true, 1, true, 2},       {50, true, 50, true, 127},
+        {90, true, 90, true, 229},    {99, true, 99, true, 252},   {100, true, 100, false, 255},
+        {150, true, 100, false, 255}, {200, true, 100, false, 255}, {50, false, 50, false, 127},
+        {0, false, 1, false, 2},
+    };
+    toolkit::HeadlessPlatform platform;
+    toolkit::Application application(platform);
+    auto& window = application.CreateForm<toolkit::Form>();
+    for (const Case& c : cases) {
+        TSettings settings;
+        settings.OpacityPercent = c.percent;
+        settings.OpacityEnabled = c.enabled;
+        ApplyOpacity(settings, window);
+        EXPECT_EQ(settings.OpacityPercent, c.storedPercent) << int(c.percent);
+        const auto& record = platform.Window(window.Handle());
+        EXPECT_EQ(record.AlphaBlend, c.blend) << int(c.percent) << " " << c.enabled;
+        EXPECT_EQ(record.AlphaBlendValue, c.alpha) << int(c.percent);
+    }
+}
+
+} // namespace

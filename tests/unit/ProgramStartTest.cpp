@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "app/Program.h"
+#include "settings/SettingsCodec.h"
+#include "system/fake/FakeSystem.h"
+#include "toolkit/headless/HeadlessPlatform.h"
+
+namespace {
+
+const std::wstring Documents = L"C:\\Users\\ana\\Documents";
+const std::wstring Folder = Documents + L"\\Brenholt\\Orvalis";
+const std::wstring File = Folder + L"\\power.ini";
+
+// A whole program on the headless toolkit and the fake system.
+class ProgramStart : public testing::Test {
+protected:
+    ProgramStart() {
+        fakes.Folders.Folders[sys::Csidl::Personal] = Documents;
+        fakes.Folders.Folders[sys::Csidl::Startup] = L"C:\\Users\\ana\\Startup";
+        fakes.Files.Directories.insert(Documents);
+    }
+
+    void StoreFile(const TSettings& settings) {
+        fakes.Files.Directories.insert(Documents + L"\\Brenholt");
+        fakes.Files.Directories.insert(Folder);
+        const SettingsBytes bytes = EncodeSettings(settings);
+        fakes.Files.Files[File].assign(bytes.begin(), bytes.end());
+    }
+
+    Program& Started() {
+        EXPECT_TRUE(program.Start());
+        program.Run();
+        return program;
+    }
+
+    const toolkit::HeadlessPlatform::WindowRecord& Toolbar() {
+        return platform.Window(program.Form1->Handle());
+    }
+
+    toolkit::HeadlessPlatform platform;
+    sys::FakeSystem fakes;
+    sys::System system = fakes.View();
+    Program program{platform, system};
+};
+
+TEST_F(ProgramStart, SecondCopyEndsSilentlyWithoutAnyForm) {
+    fakes.Mutexes.HeldElsewhere.insert(L"Orvalis");
+    EXPECT_EQ(program.Main(), 0);
+    EXPECT_EQ(program.Form1, nullptr);
+    EXPECT_TRUE(platform.WindowsInCreationOrder().empty());
+    EXPECT_TRUE(platform.ErrorBoxes().empty());
+    EXPECT_EQ(fakes.Mutexes.OpenHandles, 0);
+}
+
+TEST_F(ProgramStart, MutexThatCannotBeCreatedAlsoEndsSilently) {
+    fakes.Mutexes.FailCreation = true;
+    EXPECT_EQ(program.Main(), 0);
+    EXPECT_TRUE(platform.WindowsInCreationOrder().empty());
+}
+
+TEST_F(ProgramStart, FirstStartDocksAToolWindowAtTheLeftWithTheDefaults) {
+    Started();
+    EXPECT_EQ(program.Application.Title, L"Orvalis");
+    const auto& toolbar = Toolbar();
+    EXPECT_TRUE(toolbar.Params.ToolWindow);
+    EXPECT_TRUE(toolbar.Params.TopMost);
+    EXPECT_EQ(toolbar.Params.Owner, fakes.Desktop.DesktopId);
+    EXPECT_EQ(toolbar.Bounds, (toolkit::Bounds{0, (1080 - 430) / 2, 125, 430}));
+    EXPECT_TRUE(toolbar.Visible);
+    EXPECT_TRUE(toolbar.DoubleBuffered);
+    EXPECT_EQ(toolbar.Color, Rgb(230, 230, 230));
+    EXPECT_TRUE(toolbar.AlphaBlend);
+    EXPECT_EQ(toolbar.AlphaBlendValue, 229);
+
+    EXPECT_EQ(program.State.Settings, TSettings{});
+    EXPECT_TRUE(program.State.DockedLeft);
+    EXPECT_EQ(program.State.AppName, L"Orvalis");
+    EXPECT_EQ(program.State.AppVersion, L"1.1");
+    EXPECT_EQ(program.State.SettingsFolder, Folder + L"\\");
+    EXPECT_EQ(program.State.StartupFolder, L"C:\\Users\\ana\\Startup");
+    EXPECT_TRUE(fakes.Files.DirectoryExists(Folder));
+    EXPECT_FALSE(fakes.Files.FileExists(File)); // nothing is written at start
+    EXPECT_TRUE(platform.ErrorBoxes().empty());
+
+    const auto hotKey = fakes.HotKeys.Registered.find({program.Form1->Handle(), 0});
+    ASSERT_NE(hotKey, fakes.HotKeys.Registered.end());
+    EXPECT_EQ(hotKey->second, (sys::FakeHotKeys::Key{sys::HotKeyModifier::Control |
+                                                         sys::HotKeyModifier::Alt,
+                                                     sys::VirtualKey::F5}));
+}
+
+TEST_F(ProgramStart, SettingsWindowIsCreatedAfterTheToolbarAndOwnedByIt) {
+    Started();
+    const auto ids = platform.WindowsInCreationOrder();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], program.Form1->Handle());
+    EXPECT_EQ(ids[1], program.Form2->Handle());
+    const auto& settingsWindow = platform.Window(program.Form2->Handle());
+    EXPECT_EQ(settingsWindow.Params.Owner, program.Form1->Handle());
+    EXPECT_TRUE(settingsWindow.Params.TopMost);
+    EXPECT_TRUE(settingsWindow.Params.ToolWindow);
+    EXPECT_FALSE(settingsWindow.Visible);
+}
+
+TEST_F(ProgramStart, ToolbarIsCentredVerticallyWithTruncatingDivision) {
+    for (const auto& [height, top] : {std::pair{1080, 325}, {401, -14}, {768, 169}}) {
+        toolkit::HeadlessPlatform otherPlatform;
+        fakes.Desktop.ScreenHeight = height;
+        Program other(otherPlatform, system);
+        ASSERT_TRUE(other.Start());
+        EXPECT_EQ(other.Form1->Top(), top) << height;
+        other.End();
+    }
+}
+
+TEST_F(ProgramStart, StoredOpacityIsClampedAndApplied) {
+    struct Case {
+        std::uint8_t percent;
+        bool enabled;
+        bool blend;
+        std::uint8_t alpha;
+        std::uint8_t kept;
+    };
+    for (const Case& c : {Case{50, true, true, 127, 50}, Case{0, true, true, 2, 1},
+                          Case{150, true, false, 255, 100}, Case{50, false, false, 127, 50}}) {
+        toolkit::HeadlessPlatform otherPlatform;
+        TSettings stored;
+        stored.OpacityPercent = c.percent;
+        stored.OpacityEnabled = c.enabled;
+        StoreFile(stored);
+        Program other(otherPlatform, system);
+        ASSERT_TRUE(other.Start());
+        const auto& toolbar = otherPlatform.Window(other.Form1->Handle());
+        EXPECT_EQ(toolbar.AlphaBlend, c.blend) << int(c.percent);
+        EXPECT_EQ(toolbar.AlphaBlendValue, c.alpha) << int(c.percent);
+        EXPECT_EQ(other.State.Settings.OpacityPercent, c.kept) << int(c.percent);
+        other.End();
+    }
+}
+
+TEST_F(ProgramStart, UnreadableSettingsFileIsReportedAndTheRestOfStartUpSkipped) {
+    TSettings stored;
+    stored.OpacityPercent = 50;
+    StoreFile(stored);
+    fakes.Files.Locked.insert(File);
+    Started();
+
+    ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
+    const auto& box = platform.ErrorBoxes()[0];
+    EXPECT_EQ(box.Caption, L"Orvalis");
+    EXPECT_NE(box.Text.find(File), std::wstring::npos);
+    EXPECT_NE(box.Text.find(L"another process"), std::wstring::npos);
+
+    EXPECT_EQ(Toolbar().Bounds, (toolkit::Bounds{269, 114, 125, 430}));
+    EXPECT_TRUE(Toolbar().AlphaBlend);
+    EXPECT_EQ(Toolbar().AlphaBlendValue, 238);
+    EXPECT_TRUE(Toolbar().Visible);
+    EXPECT_FALSE(program.State.DockedLeft);
+    EXPECT_EQ(program.State.Settings, TSettings{});
+    EXPECT_FALSE(program.Application.Terminated());
+    EXPECT_NE(program.Form2, nullptr);
+}
+
+TEST_F(ProgramStart, NoDocumentsFolderShowsTheMessageAndEnds) {
+    fakes.Folders.Folders.erase(sys::Csidl::Personal);
+    EXPECT_EQ(program.Main(), 0);
+    ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(platform.ErrorBoxes()[0].Caption, L"Orvalis");
+    EXPECT_EQ(platform.ErrorBoxes()[0].Text,
+              L"Please run this program under Windows XP, Vista, 7 or 8!");
+    EXPECT_TRUE(program.Application.Terminated());
+    EXPECT_EQ(platform.WindowsInCreationOrder().size(), 2u); // the settings window is still made
+    EXPECT_TRUE(fakes.Files.CreatedDirectories.empty());
+}
+
+TEST_F(ProgramStart, ShowHidesTheApplicationWindowIfItIsVisible) {
+    fakes.Desktop.VisibleWindows.insert(platform.ApplicationWindow());
+    Started();
+    EXPECT_EQ(fakes.Desktop.Hidden, std::vector<WindowId>{platform.ApplicationWindow()});
+}
+
+TEST_F(ProgramStart, EndDestroysTheSettingsWindowFirstThenUnregistersTheHotKey) {
+    Started();
+    std::vector<std::string> destroyed;
+    program.Form2->OnDestroy = [&](toolkit::Component&) { destroyed.push_back("Form2"); };
+    auto formDestroy = program.Form1->OnDestroy;
+    program.Form1->OnDestroy = [&](toolkit::Component& sender) {
+        destroyed.push_back("Form1");
+        formDestroy(sender);
+    };
+    const WindowId toolbar = program.Form1->Handle();
+    program.Application.Terminate();
+    program.End();
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"Form2", "Form1"}));
+    EXPECT_FALSE(fakes.HotKeys.Registered.contains({toolbar, 0}));
+    EXPECT_TRUE(platform.Window(toolbar).Destroyed);
+    EXPECT_FALSE(fakes.Files.FileExists(File)); // exit itself stores nothing
+}
+
+} // namespace
