@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "TemporaryFolder.h"
+#include "settings/SettingsCodec.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsFolders.h"
+#include "system/IoError.h"
+#include "system/win32/Win32FileSystem.h"
+#include "system/win32/Win32ShellFolders.h"
+#include "win32/ScopedHandles.h"
+
+namespace {
+
+// The shell's folders, but with Documents moved to a folder of the test's own.
+class DocumentsAt : public sys::ShellFolders {
+public:
+    explicit DocumentsAt(std::wstring documents) : documents_(std::move(documents)) {}
+    std::optional<std::wstring> SpecialFolderPath(int, bool) override { return documents_; }
+
+private:
+    std::wstring documents_;
+};
+
+std::vector<std::uint8_t> ReadBytes(const std::wstring& path) {
+    win32::ScopedFile file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                         0, nullptr));
+    std::vector<std::uint8_t> bytes(4096);
+    DWORD read = 0;
+    EXPECT_TRUE(file.valid() && ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read,
+                                           nullptr));
+    bytes.resize(read);
+    return bytes;
+}
+
+void WriteBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
+    win32::ScopedFile file(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD written = 0;
+    ASSERT_TRUE(file.valid() &&
+                ::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr));
+}
+
+int FilesIn(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW((folder + L"*").c_str(), &found);
+    int count = 0;
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            count += !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+        } while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+    }
+    return count;
+}
+
+std::vector<std::uint8_t> Bytes(const TSettings& settings) {
+    const SettingsBytes bytes = EncodeSettings(settings);
+    return {bytes.begin(), bytes.end()};
+}
+
+class SettingsFileWin32 : public testing::Test {
+protected:
+    void SetUp() override {
+        DocumentsAt shell(documents.Path());
+        ASSERT_TRUE(PrepareSettingsFolder(shell, files, L"Orvalis", folder));
+    }
+
+    TemporaryFolder documents;
+    sys::Win32FileSystem files;
+    std::wstring folder;
+};
+
+TEST_F(SettingsFileWin32, PrepareCreatesBothFolderLevels) {
+    EXPECT_EQ(folder, documents.Path() + L"\\Brenholt\\Orvalis\\");
+    EXPECT_TRUE(files.DirectoryExists(documents.Path() + L"\\Brenholt"));
+    EXPECT_TRUE(files.DirectoryExists(folder));
+    EXPECT_FALSE(files.FileExists(folder.substr(0, folder.size() - 1)));
+}
+
+TEST_F(SettingsFileWin32, TheShellKnowsTheUsersDocumentsFolder) {
+    sys::Win32ShellFolders shell;
+    const auto documentsFolder = shell.SpecialFolderPath(sys::Csidl::Personal, false);
+    ASSERT_TRUE(documentsFolder.has_value());
+    EXPECT_TRUE(files.DirectoryExists(*documentsFolder));
+}
+
+TEST_F(SettingsFileWin32, SavedFileHoldsTheBytesAndLoadsBack) {
+    TSettings saved;
+    saved.ForceRestart = true;
+    saved.StandByWakeDelay = 5400;
+    saved.OpacityPercent = 42;
+    SaveSettings(files, folder, saved);
+    EXPECT_EQ(ReadBytes(folder + L"power.ini"), Bytes(saved));
+    EXPECT_EQ(FilesIn(folder), 1); // no temporary file is left behind
+
+    TSettings loaded;
+    LoadSettings(files, folder, loaded);
+    EXPECT_EQ(loaded, saved);
+}
+
+TEST_F(SettingsFileWin32, SaveReplacesAnOldFileOfAnySize) {
+    WriteBytes(folder + L"power.ini", std::vector<std::uint8_t>(22, 9));
+    TSettings loaded;
+    LoadSettings(files, folder, loaded);
+    EXPECT_EQ(loaded, TSettings{});
+    EXPECT_EQ(ReadBytes(folder + L"power.ini").size(), 22u); // ignored, not repaired
+
+    SaveSettings(files, folder, TSettings{});
+    EXPECT_EQ(ReadBytes(folder + L"power.ini"), Bytes(TSettings{}));
+}
+
+TEST_F(SettingsFileWin32, FailedSaveLeavesTheOldFileWhole) {
+    TSettings old;
+    old.ForceShutDown = true;
+    SaveSettings(files, folder, old);
+    const std::wstring path = folder + L"power.ini";
+    {
+        // Another program holds the file open and does not let it be replaced.
+        win32::ScopedFile holder(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                               nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(holder.valid());
+        TSettings changed;
+        changed.AutoRun = false;
+        EXPECT_THROW(SaveSettings(files, folder, changed), sys::IoError);
+    }
+    EXPECT_EQ(ReadBytes(path), Bytes(old));
+    EXPECT_EQ(FilesIn(folder), 1);
+}
+
+TEST_F(SettingsFileWin32, SaveIntoAMissingFolderRaisesNamingTheFile) {
+    try {
+        SaveSettings(files, folder + L"missing\\", TSettings{});
+        FAIL() << "no failure raised";
+    } catch (const sys::IoError& failure) {
+        EXPECT_NE(failure.Message().find(L"missing\\power.ini"), std::wstring::npos);
+    }
+}
+
+TEST_F(SettingsFileWin32, FileHeldWithoutSharingCannotBeLoaded) {
+    SaveSettings(files, folder, TSettings{});
+    const std::wstring path = folder + L"power.ini";
+    win32::ScopedFile holder(
+        ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(holder.valid());
+    TSettings loaded;
+    loaded.AutoHide = false;
+    try {
+        LoadSettings(files, folder, loaded);
+        FAIL() << "no failure raised";
+    } catch (const sys::IoError& failure) {
+        EXPECT_EQ(failure.SystemError(), unsigned(ERROR_SHARING_VIOLATION));
+        EXPECT_NE(failure.Message().find(path), std::wstring::npos);
+        EXPECT_GT(failure.Message().size(), path.size() + 20); // the system's reason follows
+    }
+    EXPECT_FALSE(loaded.AutoHide); // nothing was read
+}
+
+TEST_F(SettingsFileWin32, ReadOnlyFileIsNotOpenedForWriting) {
+    SaveSettings(files, folder, TSettings{});
+    const std::wstring path = folder + L"power.ini";
+    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    {
+        win32::ScopedFile probe(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                              OPEN_EXISTING, 0, nullptr));
+        if (probe.valid()) {
+            // Wine keeps the attribute in the Unix mode bits, which root bypasses.
+            GTEST_SKIP() << "this platform lets the user write read-only files";
+        }
+    }
+    TSettings loaded;
+    EXPECT_THROW(LoadSettings(files, folder, loaded), sys::IoError);
+}
+
+} // namespace
