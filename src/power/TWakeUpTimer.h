@@ -34,7 +34,6 @@ public:
     // start event hands it over to the thread.
     std::uint32_t Interval() const { return FInterval; }
     void SetInterval(std::uint32_t Interval) { FInterval = Interval; }
-    toolkit::NotifyEvent OnTimer;
 
     void Start();
     void Stop();

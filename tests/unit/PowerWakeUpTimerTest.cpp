@@ -278,12 +278,13 @@ TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivere
     }
     EXPECT_TRUE(Latest().Ended());
     {
+        const std::size_t waitsBefore = objects.WaitResults().size();
         TPowerManager going(application, unit, calls, objects);
         going.OnWakeUp = [&](toolkit::Component&) { ++wakeUps; };
         ASSERT_TRUE(going.StartWakeUpTimer(0));
         // Start, then the expiry: the thread now waits for a main thread that
         // does not run its report.
-        ASSERT_TRUE(Eventually([&] { return objects.WaitResults().size() == 4; }));
+        ASSERT_TRUE(Eventually([&] { return objects.WaitResults().size() == waitsBefore + 2; }));
         EXPECT_EQ(objects.WaitResults().back(), 2u);
     }
     EXPECT_TRUE(Latest().Ended());
