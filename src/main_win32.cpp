@@ -7,7 +7,9 @@
 #include "system/win32/Win32FileSystem.h"
 #include "system/win32/Win32HotKeys.h"
 #include "system/win32/Win32NamedMutexes.h"
+#include "system/win32/Win32PowerCalls.h"
 #include "system/win32/Win32ShellFolders.h"
+#include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/win32/Win32Platform.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -17,7 +19,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32FileSystem files;
     sys::Win32Desktop desktop;
     sys::Win32HotKeys hotKeys;
-    sys::System system{mutexes, folders, files, desktop, hotKeys};
+    sys::Win32PowerCalls power;
+    sys::Win32WaitableObjects waitables;
+    sys::System system{mutexes, folders, files, desktop, hotKeys, power, waitables};
     toolkit::Win32Platform platform(L"Orvalis");
     Program program(platform, system);
     return program.Main();

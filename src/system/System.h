@@ -4,7 +4,9 @@
 #include "system/FileSystem.h"
 #include "system/HotKeys.h"
 #include "system/NamedMutexes.h"
+#include "system/PowerCalls.h"
 #include "system/ShellFolders.h"
+#include "system/WaitableObjects.h"
 
 namespace sys {
 
@@ -16,6 +18,8 @@ struct System {
     sys::FileSystem& Files;
     sys::Desktop& Desktop;
     sys::HotKeys& HotKeys;
+    sys::PowerCalls& Power;
+    sys::WaitableObjects& Waitables;
 };
 
 } // namespace sys

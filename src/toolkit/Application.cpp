@@ -78,11 +78,22 @@ void Application::ShowError(const std::wstring& text) {
 }
 
 void Application::RunOnMainThread(std::function<void()> work) {
+    RunOnMainThread(std::move(work), std::stop_token());
+}
+
+bool Application::RunOnMainThread(std::function<void()> work, std::stop_token stop) {
     QueuedWork item{std::move(work)};
     std::unique_lock lock(queueMutex_);
     queue_.push_back(&item);
     platform_.WakeMainThread();
+    queueDone_.wait(lock, stop, [&] { return item.Done; });
+    if (!item.Started) {
+        queue_.erase(std::find(queue_.begin(), queue_.end(), &item));
+        return false;
+    }
+    // Begun: the main thread refers to the item until it is done.
     queueDone_.wait(lock, [&] { return item.Done; });
+    return true;
 }
 
 void Application::RunQueuedWork() {
@@ -90,6 +101,7 @@ void Application::RunQueuedWork() {
     while (!queue_.empty()) {
         QueuedWork* item = queue_.front();
         queue_.pop_front();
+        item->Started = true;
         lock.unlock();
         Dispatch(item->Work);
         lock.lock();

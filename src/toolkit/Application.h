@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,15 @@ public:
     // Called from another thread: runs `work` on the main thread and returns
     // once it has run there.
     void RunOnMainThread(std::function<void()> work);
+    // The same, but gives up when `stop` is requested before the main thread
+    // has begun the work, as when the main thread is tearing the caller down
+    // and will not run the queue again. Tells whether the work ran.
+    bool RunOnMainThread(std::function<void()> work, std::stop_token stop);
 
 private:
     struct QueuedWork {
         std::function<void()> Work;
+        bool Started = false;
         bool Done = false;
     };
 
@@ -74,7 +80,7 @@ private:
     bool terminated_ = false;
 
     std::mutex queueMutex_;
-    std::condition_variable queueDone_;
+    std::condition_variable_any queueDone_;
     std::deque<QueuedWork*> queue_;
 };
 

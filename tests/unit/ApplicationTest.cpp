@@ -88,4 +88,23 @@ TEST_F(ApplicationTest, WorkFromAnotherThreadRunsOnTheMainThread) {
     EXPECT_EQ(ranOn, mainThread);
 }
 
+TEST_F(ApplicationTest, WorkFromAnotherThreadIsDroppedWhenStoppedBeforeItRan) {
+    std::stop_source stop;
+    std::atomic<bool> asking = false;
+    bool ran = false;
+    bool reported = true;
+    std::thread worker([&] {
+        asking = true;
+        reported = application.RunOnMainThread([&] { ran = true; }, stop.get_token());
+    });
+    while (!asking) {
+        std::this_thread::yield();
+    }
+    stop.request_stop();
+    worker.join();
+    application.ProcessMessages();
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(ran);
+}
+
 } // namespace

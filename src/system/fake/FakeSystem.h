@@ -5,7 +5,9 @@
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeHotKeys.h"
 #include "system/fake/FakeNamedMutexes.h"
+#include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeShellFolders.h"
+#include "system/fake/FakeWaitableObjects.h"
 
 namespace sys {
 
@@ -16,8 +18,10 @@ struct FakeSystem {
     FakeFileSystem Files;
     FakeDesktop Desktop;
     FakeHotKeys HotKeys;
+    FakePowerCalls Power;
+    FakeWaitableObjects Waitables;
 
-    System View() { return {Mutexes, Folders, Files, Desktop, HotKeys}; }
+    System View() { return {Mutexes, Folders, Files, Desktop, HotKeys, Power, Waitables}; }
 };
 
 } // namespace sys

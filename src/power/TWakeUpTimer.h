@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+#include "system/WaitableObjects.h"
+#include "toolkit/Component.h"
+
+class TPowerManager;
+
+// The due time of a wake-up `interval` seconds from now: the local time now,
+// to the millisecond, plus the interval, given to the system as UTC.
+std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::uint32_t interval);
+
+// One wake-up: a thread that waits for its start request, arms a waitable timer
+// that can wake the machine, and then either cancels it on a stop request or
+// reports its expiry on the main thread through the owner's OnWakeUp. It is
+// never armed twice.
+class TWakeUpTimer : public toolkit::Component {
+public:
+    enum class Arming { Pending, Armed, Failed };
+
+    // Makes the start and stop events and the timer, and starts the thread.
+    explicit TWakeUpTimer(TPowerManager& AThreadOwner);
+    ~TWakeUpTimer() override;
+
+    // The delay in seconds, counted from the arming. Set it before Start: the
+    // start event hands it over to the thread.
+    std::uint32_t Interval() const { return FInterval; }
+    void SetInterval(std::uint32_t Interval) { FInterval = Interval; }
+
+    void Start();
+    void Stop();
+
+    // Waits at most `limit` for the arming to come out either way.
+    Arming WaitForArming(std::chrono::milliseconds limit);
+    // Waits at most `limit` for the thread to end; true when it has.
+    bool WaitUntilEnded(std::chrono::milliseconds limit);
+    bool Ended() const;
+
+    // For the owner's end: asks the thread to end, also while it waits to
+    // report an expiry to a main thread that will not run it, then joins it.
+    void RequestEnd();
+    void Join();
+
+protected:
+    TPowerManager& ThreadOwner;
+
+private:
+    void Execute(std::stop_token stop);
+    void Arm();
+    void DoWakeUp();
+    void Terminate() { terminated_ = true; }
+    void Settle(Arming arming);
+
+    std::uint32_t FInterval = 0;
+    std::unique_ptr<sys::Event> FStartEvent;
+    std::unique_ptr<sys::Event> FStopEvent;
+    std::unique_ptr<sys::WaitableTimer> FTimer;
+    bool terminated_ = false; // the thread's own
+
+    mutable std::mutex stateMutex_;
+    std::condition_variable stateChanged_;
+    Arming arming_ = Arming::Pending;
+    bool ended_ = false;
+
+    std::jthread thread_; // last: starts once everything above is made
+};

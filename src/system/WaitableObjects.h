@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "system/FileTime.h"
+
+namespace sys {
+
+// A kernel object a thread can wait on. One whose creation failed still exists
+// as an object, but every wait that includes it fails.
+class Waitable {
+public:
+    virtual ~Waitable() = default;
+};
+
+// An unnamed event that resets itself when a wait takes it.
+class Event : public Waitable {
+public:
+    virtual bool Set() = 0;
+};
+
+// An unnamed timer that resets itself when a wait takes its expiry.
+class WaitableTimer : public Waitable {
+public:
+    // Arms the timer for an absolute UTC due time; with a period it repeats
+    // every `periodMs`; with `resume` its expiry brings the machine out of
+    // stand-by or hibernation.
+    virtual bool Set(FileTime dueUtc, std::int32_t periodMs, bool resume) = 0;
+    virtual bool Cancel() = 0;
+};
+
+// Events, waitable timers, waiting on several of them, and the clock they run on.
+class WaitableObjects {
+public:
+    virtual ~WaitableObjects() = default;
+
+    virtual std::unique_ptr<Event> CreateAutoResetEvent() = 0;
+    virtual std::unique_ptr<WaitableTimer> CreateSynchronizationTimer() = 0;
+    // Waits without a time-out until one of `objects` is signalled and gives its
+    // index; when several are, the lowest. Nothing when the wait fails.
+    virtual std::optional<std::size_t> WaitForAny(std::span<Waitable* const> objects) = 0;
+
+    // The local date and time now, to the millisecond.
+    virtual FileTime LocalNow() = 0;
+    // Local time to UTC, by the offset from UTC in force now.
+    virtual std::optional<FileTime> LocalFileTimeToFileTime(FileTime local) = 0;
+};
+
+} // namespace sys

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "system/PowerCalls.h"
+
+namespace sys {
+
+class Win32PowerCalls : public PowerCalls {
+public:
+    std::unique_ptr<OwnedHandle> OpenProcessToken(std::uint32_t access) override;
+    std::optional<Luid> LookUpPrivilege(const std::wstring& name) override;
+    bool AdjustTokenPrivileges(OwnedHandle& token, Luid privilege,
+                               std::uint32_t attributes) override;
+    ModuleId OpenSystemLibrary(const std::wstring& name) override;
+    ModuleId LoadedModule(const std::wstring& name) override;
+    EntryPoint FindEntryPoint(ModuleId module, const std::string& name) override;
+    std::uint8_t CallBooleanFunction(EntryPoint function) override;
+    std::int32_t CallBoolFunction(EntryPoint function) override;
+    bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    bool SetSystemPowerState(bool suspend, bool force) override;
+};
+
+} // namespace sys

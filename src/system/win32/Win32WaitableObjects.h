@@ -1,0 +1,16 @@
+#pragma once
+
+#include "system/WaitableObjects.h"
+
+namespace sys {
+
+class Win32WaitableObjects : public WaitableObjects {
+public:
+    std::unique_ptr<Event> CreateAutoResetEvent() override;
+    std::unique_ptr<WaitableTimer> CreateSynchronizationTimer() override;
+    std::optional<std::size_t> WaitForAny(std::span<Waitable* const> objects) override;
+    FileTime LocalNow() override;
+    std::optional<FileTime> LocalFileTimeToFileTime(FileTime local) override;
+};
+
+} // namespace sys

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <powrprof.h>
+
+#include "NoPowerActions.h"
+#include "power/EnablePrivilege.h"
+#include "power/TPowerManager.h"
+#include "system/win32/Win32WaitableObjects.h"
+#include "toolkit/Application.h"
+#include "toolkit/win32/Win32Platform.h"
+
+namespace {
+
+TEST(PowerCallsWin32, TheShutdownPrivilegeIsKnownAndAnUnknownOneIsRefused) {
+    sys::Win32PowerCalls calls;
+    const auto shutdown = calls.LookUpPrivilege(L"SeShutdownPrivilege");
+    ASSERT_TRUE(shutdown);
+    EXPECT_EQ(*shutdown, (sys::Luid{19, 0})); // SE_SHUTDOWN_PRIVILEGE
+
+    EXPECT_TRUE(EnablePrivilege(calls, L"SeShutdownPrivilege"));
+    EXPECT_FALSE(EnablePrivilege(calls, L"SeNoSuchPrivilege"));
+}
+
+TEST(PowerCallsWin32, EntryPointsAreFoundAtRunTime) {
+    sys::Win32PowerCalls calls;
+    const sys::ModuleId powrprof = calls.OpenSystemLibrary(L"powrprof.dll");
+    ASSERT_NE(powrprof, 0u);
+    EXPECT_NE(calls.FindEntryPoint(powrprof, "IsPwrSuspendAllowed"), 0u);
+    EXPECT_NE(calls.FindEntryPoint(powrprof, "IsPwrHibernateAllowed"), 0u);
+    EXPECT_EQ(calls.FindEntryPoint(powrprof, "NoSuchEntry"), 0u);
+    EXPECT_EQ(calls.OpenSystemLibrary(L"nosuchlibrary.dll"), 0u);
+
+    const sys::ModuleId user32 = calls.LoadedModule(L"USER32.DLL");
+    ASSERT_NE(user32, 0u);
+    EXPECT_NE(calls.FindEntryPoint(user32, "LockWorkStation"), 0u);
+    EXPECT_EQ(calls.LoadedModule(L"notloaded.dll"), 0u);
+}
+
+TEST(PowerCallsWin32, TheManagersAllowedQueriesAgreeWithTheLibrary) {
+    test::NoPowerActions calls;
+    sys::Win32WaitableObjects objects;
+    toolkit::Win32Platform platform(L"OrvalisTest");
+    toolkit::Application application(platform);
+    PowerManagerUnit unit;
+    TPowerManager manager(application, unit, calls, objects);
+    EXPECT_NE(unit.LockWorkStationProc, 0u);
+
+    HMODULE powrprof = ::GetModuleHandleW(L"powrprof.dll");
+    ASSERT_NE(powrprof, nullptr); // loaded by the manager, and kept
+    const auto suspendAllowed = reinterpret_cast<decltype(&::IsPwrSuspendAllowed)>(
+        reinterpret_cast<void*>(::GetProcAddress(powrprof, "IsPwrSuspendAllowed")));
+    const auto hibernateAllowed = reinterpret_cast<decltype(&::IsPwrHibernateAllowed)>(
+        reinterpret_cast<void*>(::GetProcAddress(powrprof, "IsPwrHibernateAllowed")));
+    EXPECT_EQ(manager.IsSuspendAllowed(), suspendAllowed() != 0);
+    EXPECT_EQ(manager.IsHibernateAllowed(), hibernateAllowed() != 0);
+}
+
+} // namespace

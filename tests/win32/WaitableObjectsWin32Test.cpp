@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "system/win32/Win32WaitableObjects.h"
+
+namespace {
+
+sys::FileTime UtcNow() {
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    return (sys::FileTime(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+}
+
+TEST(WaitableObjectsWin32, TheLowestSignalledObjectIsTakenAndResets) {
+    sys::Win32WaitableObjects objects;
+    auto start = objects.CreateAutoResetEvent();
+    auto stop = objects.CreateAutoResetEvent();
+    auto timer = objects.CreateSynchronizationTimer();
+    sys::Waitable* const all[] = {start.get(), stop.get(), timer.get()};
+
+    ASSERT_TRUE(timer->Set(UtcNow(), 0, true)); // due now: expires at once
+    ASSERT_TRUE(stop->Set());
+    ASSERT_TRUE(start->Set());
+    EXPECT_EQ(objects.WaitForAny(all), 0u);
+    EXPECT_EQ(objects.WaitForAny(all), 1u);
+    EXPECT_EQ(objects.WaitForAny(all), 2u);
+
+    // Nothing is left signalled: a timer due in an hour, cancelled, lets the
+    // stop event through alone.
+    ASSERT_TRUE(timer->Set(UtcNow() + 3600 * sys::FileTimeTicksPerSecond, 0, true));
+    ASSERT_TRUE(timer->Cancel());
+    ASSERT_TRUE(stop->Set());
+    EXPECT_EQ(objects.WaitForAny(all), 1u);
+}
+
+TEST(WaitableObjectsWin32, AWaitOnSomethingThatIsNoKernelObjectFails) {
+    sys::Win32WaitableObjects objects;
+    auto event = objects.CreateAutoResetEvent();
+    struct Stranger : sys::Waitable {
+    } stranger;
+    sys::Waitable* const list[] = {event.get(), &stranger};
+    ASSERT_TRUE(event->Set());
+    EXPECT_EQ(objects.WaitForAny(list), std::nullopt);
+}
+
+TEST(WaitableObjectsWin32, LocalNowGoesBackToUtcNow) {
+    sys::Win32WaitableObjects objects;
+    const sys::FileTime before = UtcNow() - UtcNow() % sys::FileTimeTicksPerMillisecond;
+    const auto utc = objects.LocalFileTimeToFileTime(objects.LocalNow());
+    const sys::FileTime after = UtcNow();
+    ASSERT_TRUE(utc);
+    EXPECT_GE(*utc, before);
+    EXPECT_LE(*utc, after);
+    EXPECT_EQ(*utc % sys::FileTimeTicksPerMillisecond, 0u);
+}
+
+} // namespace
