@@ -3,10 +3,13 @@
 
 #include "app/Program.h"
 #include "system/win32/ComApartment.h"
+#include "system/win32/Win32BrightnessDevices.h"
+#include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32Desktop.h"
 #include "system/win32/Win32FileSystem.h"
 #include "system/win32/Win32HotKeys.h"
 #include "system/win32/Win32NamedMutexes.h"
+#include "system/win32/Win32OsVersion.h"
 #include "system/win32/Win32ShellFolders.h"
 #include "toolkit/win32/Win32Platform.h"
 
@@ -17,7 +20,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32FileSystem files;
     sys::Win32Desktop desktop;
     sys::Win32HotKeys hotKeys;
-    sys::System system{mutexes, folders, files, desktop, hotKeys};
+    sys::Win32ConsoleRunner console;
+    sys::Win32BrightnessDevices brightness;
+    sys::Win32OsVersion version;
+    sys::System system{mutexes, folders, files, desktop, hotKeys, console, brightness, version};
     toolkit::Win32Platform platform(L"Orvalis");
     Program program(platform, system);
     return program.Main();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "system/BrightnessDevices.h"
+#include "system/ConsoleRunner.h"
 #include "system/Desktop.h"
 #include "system/FileSystem.h"
 #include "system/HotKeys.h"
 #include "system/NamedMutexes.h"
+#include "system/OsVersion.h"
 #include "system/ShellFolders.h"
 
 namespace sys {
@@ -16,6 +19,9 @@ struct System {
     sys::FileSystem& Files;
     sys::Desktop& Desktop;
     sys::HotKeys& HotKeys;
+    sys::ConsoleRunner& Console;
+    sys::BrightnessDevices& Brightness;
+    sys::OsVersion& Version;
 };
 
 } // namespace sys

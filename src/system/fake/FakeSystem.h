@@ -1,10 +1,13 @@
 #pragma once
 
 #include "system/System.h"
+#include "system/fake/FakeBrightnessDevices.h"
+#include "system/fake/FakeConsoleRunner.h"
 #include "system/fake/FakeDesktop.h"
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeHotKeys.h"
 #include "system/fake/FakeNamedMutexes.h"
+#include "system/fake/FakeOsVersion.h"
 #include "system/fake/FakeShellFolders.h"
 
 namespace sys {
@@ -16,8 +19,13 @@ struct FakeSystem {
     FakeFileSystem Files;
     FakeDesktop Desktop;
     FakeHotKeys HotKeys;
+    FakeConsoleRunner Console;
+    FakeBrightnessDevices Brightness;
+    FakeOsVersion Version;
 
-    System View() { return {Mutexes, Folders, Files, Desktop, HotKeys}; }
+    System View() {
+        return {Mutexes, Folders, Files, Desktop, HotKeys, Console, Brightness, Version};
+    }
 };
 
 } // namespace sys
