@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 // The seven display texts of one power source (`ACValues`, `DCValues`).
@@ -8,12 +9,11 @@
 // in the Vista style), 5 maximum processor state (Vista style), 6 brightness.
 using ValueTexts = std::array<std::wstring, 7>;
 
-enum ValueSlot : std::size_t {
-    DisplaySlot = 0,
-    HardDiskSlot = 1,
-    StandBySlot = 2,
-    HibernateSlot = 3,
-    ProcessorSlot = 4,
-    MaximumProcessorSlot = 5,
-    BrightnessSlot = 6,
-};
+// The slots by name.
+inline constexpr std::size_t DisplaySlot = 0;
+inline constexpr std::size_t HardDiskSlot = 1;
+inline constexpr std::size_t StandBySlot = 2;
+inline constexpr std::size_t HibernateSlot = 3;
+inline constexpr std::size_t ProcessorSlot = 4;
+inline constexpr std::size_t MaximumProcessorSlot = 5;
+inline constexpr std::size_t BrightnessSlot = 6;

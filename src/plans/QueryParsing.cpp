@@ -10,7 +10,7 @@ struct XpRow {
     const wchar_t* Marker;
     std::size_t Line;
     bool AC;
-    ValueSlot Slot;
+    std::size_t Slot;
 };
 
 constexpr XpRow XpRows[] = {
@@ -30,7 +30,7 @@ enum class VistaText { Duration, Percent, Number };
 
 struct VistaRow {
     const wchar_t* Marker;
-    ValueSlot Slot;
+    std::size_t Slot;
     VistaText Text;
 };
 

@@ -7,7 +7,13 @@ namespace {
 const std::wstring SchemeMarker = L"Power Scheme GUID: ";
 
 bool SameIgnoringCase(wchar_t a, wchar_t b) {
-    return a == b || std::towupper(static_cast<wint_t>(a)) == std::towupper(static_cast<wint_t>(b));
+    if (a == b) {
+        return true;
+    }
+    if (a < 0x80 && b < 0x80) { // the usual case, without a locale look-up
+        return (a | 0x20) == (b | 0x20) && (a | 0x20) >= L'a' && (a | 0x20) <= L'z';
+    }
+    return std::towupper(static_cast<wint_t>(a)) == std::towupper(static_cast<wint_t>(b));
 }
 
 bool IsHexDigit(wchar_t c) {
