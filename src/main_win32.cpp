@@ -3,11 +3,14 @@
 
 #include "app/Program.h"
 #include "system/win32/ComApartment.h"
+#include "system/win32/Win32BrightnessDevices.h"
+#include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32Desktop.h"
 #include "system/win32/Win32FileSystem.h"
 #include "system/win32/Win32HotKeys.h"
 #include "system/win32/Win32NamedMutexes.h"
 #include "system/win32/Win32PowerCalls.h"
+#include "system/win32/Win32OsVersion.h"
 #include "system/win32/Win32ShellFolders.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/win32/Win32Platform.h"
@@ -21,7 +24,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32HotKeys hotKeys;
     sys::Win32PowerCalls power;
     sys::Win32WaitableObjects waitables;
-    sys::System system{mutexes, folders, files, desktop, hotKeys, power, waitables};
+    sys::Win32ConsoleRunner console;
+    sys::Win32BrightnessDevices brightness;
+    sys::Win32OsVersion version;
+    sys::System system{mutexes, folders, files,      desktop, hotKeys,
+                       power,   waitables, console, brightness, version};
     toolkit::Win32Platform platform(L"Orvalis");
     Program program(platform, system);
     return program.Main();

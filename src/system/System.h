@@ -1,10 +1,13 @@
 #pragma once
 
+#include "system/BrightnessDevices.h"
+#include "system/ConsoleRunner.h"
 #include "system/Desktop.h"
 #include "system/FileSystem.h"
 #include "system/HotKeys.h"
 #include "system/NamedMutexes.h"
 #include "system/PowerCalls.h"
+#include "system/OsVersion.h"
 #include "system/ShellFolders.h"
 #include "system/WaitableObjects.h"
 
@@ -20,6 +23,9 @@ struct System {
     sys::HotKeys& HotKeys;
     sys::PowerCalls& Power;
     sys::WaitableObjects& Waitables;
+    sys::ConsoleRunner& Console;
+    sys::BrightnessDevices& Brightness;
+    sys::OsVersion& Version;
 };
 
 } // namespace sys

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "system/System.h"
+#include "system/fake/FakeBrightnessDevices.h"
+#include "system/fake/FakeConsoleRunner.h"
 #include "system/fake/FakeDesktop.h"
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeHotKeys.h"
 #include "system/fake/FakeNamedMutexes.h"
 #include "system/fake/FakePowerCalls.h"
+#include "system/fake/FakeOsVersion.h"
 #include "system/fake/FakeShellFolders.h"
 #include "system/fake/FakeWaitableObjects.h"
 
@@ -21,7 +24,14 @@ struct FakeSystem {
     FakePowerCalls Power;
     FakeWaitableObjects Waitables;
 
-    System View() { return {Mutexes, Folders, Files, Desktop, HotKeys, Power, Waitables}; }
+    FakeConsoleRunner Console;
+    FakeBrightnessDevices Brightness;
+    FakeOsVersion Version;
+
+    System View() {
+        return {Mutexes, Folders,   Files,   Desktop,    HotKeys,
+                Power,   Waitables, Console, Brightness, Version};
+    }
 };
 
 } // namespace sys

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "plans/ActivePlanView.h"
+#include "plans/PlanValues.h"
+#include "plans/SchemeLines.h"
+#include "plans/SplitLines.h"
+#include "system/BrightnessDevices.h"
+#include "system/ConsoleRunner.h"
+
+// The logic of the settings window's Active Plan page: the scheme list and
+// switching, the query parsing, the values shown for AC or DC and the display
+// brightness. Its state is read and written directly; it lives as long as the
+// settings window, which binds it to its controls through `ActivePlanView`.
+class ActivePlanPage {
+public:
+    static constexpr int MaxSchemes = 20;
+
+    ActivePlanPage(ActivePlanView& view, sys::ConsoleRunner& runner,
+                   sys::BrightnessDevices& displays, int osVersionCode);
+
+    // The refresh that `FormShow` runs after `SelectPage(CurrentPage)`.
+    void FormShow();
+    // The user picked an item of ComboBox1: shows its settings, activates nothing.
+    void ComboBox1Change();
+    // Run by `inchide` at every hide: makes a different pick the active scheme.
+    void ActivateChosenScheme();
+
+    // The AC switch (Image13 or Label23) and the DC switch (Image14 or Label24).
+    void Image13MouseDown();
+    void Image14MouseDown();
+    void ShowXpValues();
+    void ShowVistaValues();
+    void ClearValueLabels();
+
+    // Run once by the settings window's `FormCreate`; the device
+    // stays open until this page is destroyed at the program's end.
+    void OpenBrightnessDevice();
+    void QueryBrightness();
+
+    int OsVersionCode;
+    std::array<pow, MaxSchemes> Schemes;
+    int SchemeCount = 0;
+    int ActiveSchemeIndex = 0;
+    std::wstring ActiveSchemeName;
+    ValueTexts ACValues;
+    ValueTexts DCValues;
+    bool ShowAC = true;
+    sys::OpenedBrightnessDevice BrightnessDevice;
+
+private:
+    bool XpStyle() const { return OsVersionCode == 51 || OsVersionCode == 52; }
+    bool VistaStyle() const { return OsVersionCode >= 60; }
+    void SetSwitchPictures();
+    OutputLines Run(const sys::ConsoleCommand& command);
+    void RefreshXp();
+    void RefreshVista();
+    void ShowXpQuery(const sys::ConsoleCommand& command);
+    void ShowVistaQuery(const std::wstring& guid);
+    void ShowValues(); // as the switch does: Vista rows from 60 on, else XP rows
+
+    ActivePlanView& view_;
+    sys::ConsoleRunner& runner_;
+    sys::BrightnessDevices& displays_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "plans/PlanValues.h"
+#include "plans/SplitLines.h"
+
+// Reading a scheme's settings out of a `powercfg` query output.
+// Markers are found by exact, case-sensitive substring search; a marker not
+// found gives an empty value, never an error.
+
+// The text after `marker` and the spaces that follow it on line `line`, or
+// empty (also for lines of 4 characters or fewer). The line's last character
+// is never skipped, so a marker followed by spaces only gives one space.
+std::wstring ReadXpValue(const OutputLines& lines, const std::wstring& marker, std::size_t line);
+
+// Fills slots 0 to 4 of both arrays from an XP-style query output; slots 5 and
+// 6 are left as they are. `ActivePlanPage` then shows the values.
+void ParseXpQuery(const OutputLines& lines, ValueTexts& acValues, ValueTexts& dcValues);
+
+// The characters after the first "0x" on line `line`, less every space.
+std::wstring ReadIndexDigits(const OutputLines& lines, std::size_t line);
+
+struct SettingIndexes {
+    std::wstring AC;
+    std::wstring DC;
+};
+
+// The AC and DC index digits that follow the first line holding `marker`,
+// each searched for up to the end of the output.
+SettingIndexes ReadSettingIndexes(const OutputLines& lines, const std::wstring& marker);
+
+// Fills all seven slots of both arrays from a Vista-style query output.
+void ParseVistaQuery(const OutputLines& lines, ValueTexts& acValues, ValueTexts& dcValues);

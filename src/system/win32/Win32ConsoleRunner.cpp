@@ -1,0 +1,121 @@
+#include "system/win32/Win32ConsoleRunner.h"
+
+#include <windows.h>
+
+#include "system/CommandLineQuoting.h"
+#include "win32/ScopedHandles.h"
+
+namespace sys {
+
+namespace {
+
+constexpr UINT Gb18030CodePage = 54936;
+
+// A file name with no folder, drive or quote in it.
+bool IsBareFileName(const std::wstring& name) {
+    return !name.empty() && name != L"." && name != L".." &&
+           name.find_first_of(L"\\/:\"") == std::wstring::npos;
+}
+
+} // namespace
+
+std::wstring SystemFolder() {
+    std::wstring folder(MAX_PATH, L'\0');
+    UINT length = ::GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+    if (length >= folder.size()) {
+        folder.resize(length);
+        length = ::GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+    }
+    if (length == 0 || length >= folder.size()) {
+        return {};
+    }
+    folder.resize(length);
+    return folder;
+}
+
+ChunkDecoder MakeCodePageDecoder(unsigned codePage) {
+    CharacterForm form = CharacterForm::SingleByte;
+    CPINFO info{};
+    if (codePage == CP_UTF8) {
+        form = CharacterForm::Utf8;
+    } else if (codePage == Gb18030CodePage) {
+        form = CharacterForm::Gb18030;
+    } else if (::GetCPInfo(codePage, &info) && info.MaxCharSize == 2) {
+        form = CharacterForm::DoubleByte;
+    }
+    auto isLeadByte = [codePage](unsigned char byte) {
+        return ::IsDBCSLeadByteEx(codePage, byte) != FALSE;
+    };
+    auto decode = [codePage](std::string_view bytes) {
+        std::wstring text;
+        if (bytes.empty()) {
+            return text;
+        }
+        const int size = static_cast<int>(bytes.size());
+        const int length = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+        if (length > 0) {
+            text.resize(static_cast<std::size_t>(length));
+            ::MultiByteToWideChar(codePage, 0, bytes.data(), size, text.data(), length);
+        }
+        return text;
+    };
+    return ChunkDecoder(form, isLeadByte, decode);
+}
+
+std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command) {
+    if (!IsBareFileName(command.Tool)) {
+        return {};
+    }
+    const std::wstring folder = SystemFolder();
+    if (folder.empty()) {
+        return {};
+    }
+    const std::wstring program = folder + L"\\" + command.Tool;
+    std::wstring commandLine = BuildCommandLine(program, command);
+
+    SECURITY_ATTRIBUTES security{};
+    security.nLength = sizeof(security);
+    security.bInheritHandle = TRUE;
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    if (!::CreatePipe(&readEnd, &writeEnd, &security, 0)) {
+        return {};
+    }
+    win32::ScopedHandle reader(readEnd);
+    win32::ScopedHandle writer(writeEnd);
+    // Only the write end goes to the child; the read end stays with the program.
+    ::SetHandleInformation(reader.get(), HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = writer.get();
+    startup.hStdError = writer.get();
+    PROCESS_INFORMATION child{};
+    // The application name is the full path, so nothing is searched for; the
+    // child starts in the system folder.
+    const BOOL started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
+                                          TRUE, 0, nullptr, folder.c_str(), &startup, &child);
+    // From here only the child holds the write end: the read end reports the
+    // end of data once the child (and what it started) has ended.
+    writer.reset();
+    if (!started) {
+        return {};
+    }
+    win32::ScopedHandle process(child.hProcess);
+    win32::ScopedHandle thread(child.hThread);
+
+    ChunkDecoder decoder = MakeCodePageDecoder(::GetACP());
+    char buffer[256];
+    DWORD read = 0;
+    while (::ReadFile(reader.get(), buffer, 255, &read, nullptr) && read > 0) {
+        buffer[read] = '\0';
+        decoder.Append(std::string_view(buffer, read));
+    }
+    ::WaitForSingleObject(process.get(), INFINITE);
+    return decoder.Finish();
+}
+
+} // namespace sys

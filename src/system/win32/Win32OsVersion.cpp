@@ -1,0 +1,34 @@
+#include "system/win32/Win32OsVersion.h"
+
+#include <windows.h>
+
+namespace sys {
+
+namespace {
+
+using RtlGetVersionFunction = LONG(WINAPI*)(OSVERSIONINFOW*);
+
+int ReadOsVersionCode() {
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    if (HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll")) {
+        const auto rtlGetVersion = reinterpret_cast<RtlGetVersionFunction>(
+            reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")));
+        if (rtlGetVersion && rtlGetVersion(&info) == 0) {
+            return static_cast<int>(info.dwMajorVersion * 10 + info.dwMinorVersion);
+        }
+    }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    if (::GetVersionExW(&info)) {
+        return static_cast<int>(info.dwMajorVersion * 10 + info.dwMinorVersion);
+    }
+#pragma GCC diagnostic pop
+    return 0;
+}
+
+} // namespace
+
+Win32OsVersion::Win32OsVersion() : code_(ReadOsVersionCode()) {}
+
+} // namespace sys

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "PlansTestSupport.h"
+#include "plans/ActivePlanPage.h"
+#include "plans/SchemeLines.h"
+#include "system/fake/FakeBrightnessDevices.h"
+#include "system/fake/FakeConsoleRunner.h"
+
+namespace {
+
+using plans_test::Fixture;
+using plans_test::Output;
+
+const std::wstring Balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
+const std::wstring HighPerformance = L"8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c";
+const std::wstring PowerSaver = L"a1841308-3541-4fab-bc81-f71556f20b4a";
+
+const std::wstring List = L"powercfg.exe -list";
+const std::wstring QueryActive = L"powercfg.exe /query";
+std::wstring Query(const std::wstring& what) {
+    return L"powercfg.exe /query " + what;
+}
+
+std::wstring SchemeLine(const std::wstring& guid, const std::wstring& name, bool active = false) {
+    return L"Power Scheme GUID: " + guid + L"  (" + name + L")" + (active ? L" *" : L"");
+}
+
+// A GUID whose last group counts schemes: 00000000-0000-0000-0000-0000000000nn.
+std::wstring NumberedGuid(int n) {
+    std::wstring digits = std::to_wstring(n);
+    return L"00000000-0000-0000-0000-" + std::wstring(12 - digits.size(), L'0') + digits;
+}
+
+class PlansSchemeList : public testing::Test {
+protected:
+    ActivePlanPage& Page(int osVersionCode) {
+        page = std::make_unique<ActivePlanPage>(view, runner, displays, osVersionCode);
+        page->OpenBrightnessDevice();
+        return *page;
+    }
+    void VistaFixtures() {
+        runner.Outputs[List] = Fixture("vista-list.txt");
+        runner.Outputs[Query(Balanced)] = Fixture("vista-query.txt");
+    }
+    void XpFixtures() {
+        runner.Outputs[List] = Fixture("xp-list.txt");
+        runner.Outputs[QueryActive] = Fixture("xp-query.txt");
+    }
+    std::vector<std::wstring> Commands() const { return runner.CommandTexts(); }
+
+    plans_test::MemoryActivePlanView view;
+    sys::FakeConsoleRunner runner;
+    sys::FakeBrightnessDevices displays;
+    std::unique_ptr<ActivePlanPage> page;
+};
+
+TEST(PlansSchemeLines, ReadsTheWorkedVistaLine) {
+    const std::optional<pow> scheme = ReadVistaSchemeLine(SchemeLine(Balanced, L"Balanced", true));
+    ASSERT_TRUE(scheme);
+    EXPECT_EQ(scheme->nume, L"Balanced");
+    EXPECT_EQ(scheme->guid, Balanced + L" ");
+    EXPECT_EQ(scheme->guid.size(), 37u);
+    EXPECT_TRUE(scheme->ch);
+}
+
+TEST(PlansSchemeLines, CutsUnexpectedLinesWithoutFailing) {
+    struct Case {
+        std::wstring line;
+        std::optional<pow> scheme;
+    };
+    const Case cases[] = {
+        {L"Existing Power Schemes (* Active)", std::nullopt},
+        {L"power scheme guid: " + Balanced + L"  (Balanced)", std::nullopt}, // found by exact case
+        {SchemeLine(Balanced, L"My (quiet) plan"), pow{L"My (quiet", Balanced + L" ", false}},
+        {SchemeLine(Balanced, L"Say \"hi\""), pow{L"Say \"hi\"", Balanced + L" ", false}},
+        {SchemeLine(Balanced, L""), pow{L"", Balanced + L" ", false}},
+        {SchemeLine(Balanced, L"*Star"), pow{L"*Star", Balanced + L" ", true}},
+        // No "  (": no guid, and the name runs from the third character to the first ")".
+        {L"Power Scheme GUID: " + Balanced + L" (Balanced)",
+         pow{Balanced.substr(2) + L" (Balanced", L"", false}},
+        // No ")": no name.
+        {L"Power Scheme GUID: " + Balanced + L"  (Balanced", pow{L"", Balanced + L" ", false}},
+        // The marker is removed in any case, wherever it stands.
+        {L"Power Scheme GUID: POWER SCHEME GUID: " + Balanced + L"  (Twice)",
+         pow{L"Twice", Balanced + L" ", false}},
+        // The guid text is removed wherever it stands, in any case.
+        {L"Power Scheme GUID: ab  (AB x)", pow{L"x", L"ab ", false}},
+        {L"Power Scheme GUID: ", pow{L"", L"", false}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadVistaSchemeLine(c.line), c.scheme) << testing::PrintToString(c.line);
+    }
+}
+
+TEST(PlansSchemeLines, OnlyGuidShapedTextsArePassed) {
+    struct Case {
+        std::wstring guid;
+        bool shaped;
+    };
+    const Case cases[] = {
+        {Balanced + L" ", true},
+        {L"381B4222-F694-41F0-9685-FF5BB260DF2E ", true},
+        {Balanced, false}, // without the space
+        {Balanced + L"  ", false},
+        {L" " + Balanced, false},
+        {L"381b4222f694-41f0-9685-ff5bb260df2e- ", false},
+        {L"381b4222-f694-41f0-9685-ff5bb260df2g ", false},
+        {L"381b4222-f694-41f0-9685-ff5bb260df\"e ", false},
+        {L"x & calc.exe ", false},
+        {L"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsGuidShaped(c.guid), c.shaped) << testing::PrintToString(c.guid);
+    }
+}
+
+// --- Vista style -------------------------------------------------------------
+
+TEST_F(PlansSchemeList, VistaRefreshListsSelectsTheActiveSchemeAndShowsItsQuery) {
+    VistaFixtures();
+    ActivePlanPage& p = Page(61);
+    p.FormShow();
+    EXPECT_EQ(view.Items,
+              (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
+    EXPECT_EQ(view.Selected, 1);
+    EXPECT_EQ(p.ActiveSchemeIndex, 1);
+    EXPECT_EQ(p.SchemeCount, 3);
+    EXPECT_EQ(p.ActiveSchemeName, L"Balanced");
+    EXPECT_EQ(p.Schemes[0], (pow{L"High performance", HighPerformance + L" ", false}));
+    EXPECT_EQ(p.Schemes[1], (pow{L"Balanced", Balanced + L" ", true}));
+    EXPECT_EQ(p.Schemes[2], (pow{L"Power saver", PowerSaver + L" ", false}));
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced)}));
+    EXPECT_EQ(view.Values,
+              (std::array<std::wstring, 6>{L"After 10 mins", L"After 20 mins", L"After 30 mins",
+                                           L"Never", L"5% - 100%", L"100"}));
+    EXPECT_TRUE(view.ACOn);
+    EXPECT_FALSE(view.DCOn);
+    EXPECT_TRUE(displays.Display.Policies.empty()); // the driver is not asked
+}
+
+TEST_F(PlansSchemeList, VistaTakesTwentySchemesAtMost) {
+    std::vector<std::wstring> lines{L"", L"Existing Power Schemes (* Active)", L"-----"};
+    for (int n = 0; n < 25; ++n) {
+        lines.push_back(SchemeLine(NumberedGuid(n), L"Plan " + std::to_wstring(n), n == 22));
+    }
+    runner.Outputs[List] = Output(lines);
+    ActivePlanPage& p = Page(100);
+    p.FormShow();
+    ASSERT_EQ(view.Items.size(), 20u);
+    EXPECT_EQ(view.Items.back(), L"Plan 19");
+    EXPECT_EQ(p.SchemeCount, 20);
+    EXPECT_EQ(p.Schemes[19].nume, L"Plan 19");
+    // The active scheme was left out: item 0 is selected and queried.
+    EXPECT_EQ(view.Selected, 0);
+    EXPECT_EQ(p.ActiveSchemeIndex, 0);
+    EXPECT_EQ(p.ActiveSchemeName, L"");
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(NumberedGuid(0))}));
+
+    // Records beyond the count keep what the earlier refresh left there.
+    runner.Outputs[List] = Output({SchemeLine(NumberedGuid(7), L"Only")});
+    p.FormShow();
+    EXPECT_EQ(p.SchemeCount, 1);
+    EXPECT_EQ(p.Schemes[0].nume, L"Only");
+    EXPECT_EQ(p.Schemes[1].nume, L"Plan 1");
+}
+
+TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst) {
+    runner.Outputs[List] =
+        Output({SchemeLine(NumberedGuid(1), L"One", true), SchemeLine(NumberedGuid(2), L"Two"),
+                SchemeLine(NumberedGuid(3), L"Three", true)});
+    ActivePlanPage& p = Page(62);
+    p.FormShow();
+    EXPECT_EQ(p.ActiveSchemeIndex, 2);
+    EXPECT_EQ(p.ActiveSchemeName, L"Three");
+    EXPECT_EQ(view.Selected, 2);
+
+    runner.Outputs[List] =
+        Output({SchemeLine(NumberedGuid(1), L"One"), SchemeLine(NumberedGuid(2), L"Two")});
+    runner.Commands.clear();
+    p.FormShow();
+    EXPECT_EQ(p.ActiveSchemeIndex, 0);
+    EXPECT_EQ(p.ActiveSchemeName, L"");
+    EXPECT_EQ(view.Selected, 0);
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(NumberedGuid(1))}));
+}
+
+TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {
+    for (const std::wstring& output :
+         {std::wstring(), std::wstring(L"'powercfg' is not recognized.\r\n"),
+          Output({L"", L"Existing Power Schemes (* Active)", L"-----"})}) {
+        runner.Commands.clear();
+        view.Values.fill(L"old");
+        runner.Outputs[List] = output;
+        ActivePlanPage& p = Page(61);
+        p.ActiveSchemeName = L"old";
+        p.FormShow();
+        EXPECT_TRUE(view.Items.empty());
+        EXPECT_EQ(view.Selected, -1);
+        EXPECT_EQ(p.SchemeCount, 0);
+        EXPECT_EQ(p.ActiveSchemeIndex, 0);
+        EXPECT_EQ(p.ActiveSchemeName, L"");
+        EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
+        EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
+        // A pick with no schemes clears too, and no scheme is made active.
+        p.ComboBox1Change();
+        p.ActivateChosenScheme();
+        EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
+    }
+}
+
+TEST_F(PlansSchemeList, VistaSchemeWithAnOddGuidTextIsListedButNeverPutIntoACommand) {
+    runner.Outputs[List] = Output({SchemeLine(L"x\" & calc.exe & \"", L"Evil", true),
+                                   SchemeLine(Balanced, L"Balanced"),
+                                   L"Power Scheme GUID: " + PowerSaver + L" (Power saver)"});
+    view.Values.fill(L"old");
+    ActivePlanPage& p = Page(61);
+    p.FormShow();
+    EXPECT_EQ(view.Items.size(), 3u);
+    EXPECT_EQ(view.Items[0], L"Evil");
+    EXPECT_EQ(view.Selected, 0);
+    EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{})); // cleared, not queried
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
+
+    view.Pick(p, 2); // the line without "  (" has no guid
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
+    p.ActivateChosenScheme();
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
+
+    view.Pick(p, 1);
+    p.ActivateChosenScheme();
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced),
+                                                     L"powercfg.exe /SETACTIVE " + Balanced}));
+}
+
+TEST_F(PlansSchemeList, VistaPickShowsThePickedSchemeWithoutActivatingIt) {
+    VistaFixtures();
+    runner.Outputs[Query(PowerSaver)] = Output({
+        L"  (Turn off display after)",
+        L"    Current AC Power Setting Index: 0x0000012c",
+        L"    Current DC Power Setting Index: 0x0000003c",
+    });
+    ActivePlanPage& p = Page(61);
+    p.FormShow();
+    p.Image14MouseDown(); // DC
+    view.Pick(p, 2);
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced), Query(PowerSaver)}));
+    EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 1 min");
+    EXPECT_EQ(view.Value(ValueRow::ProcessorThrottle), L"0% - 0%");
+    EXPECT_EQ(p.ActiveSchemeIndex, 1);
+    EXPECT_EQ(p.ACValues[DisplaySlot], L"After 5 mins");
+}
+
+TEST_F(PlansSchemeList, SetActiveRunsOnlyForAPickThatWasKept) {
+    VistaFixtures();
+    ActivePlanPage& p = Page(61);
+    p.FormShow();
+    const std::vector<std::wstring> shown{List, Query(Balanced)};
+
+    p.ActivateChosenScheme(); // nothing picked
+    EXPECT_EQ(Commands(), shown);
+
+    view.Pick(p, 0);
+    view.Pick(p, 1); // undone
+    p.ActivateChosenScheme();
+    EXPECT_EQ(Commands().size(), 4u);
+    EXPECT_EQ(Commands().back(), Query(Balanced));
+
+    view.Pick(p, 2);
+    p.ActivateChosenScheme();
+    EXPECT_EQ(Commands().back(), L"powercfg.exe /SETACTIVE " + PowerSaver);
+    const std::vector<std::wstring> commands = Commands();
+    EXPECT_EQ(
+        std::count(commands.begin(), commands.end(), L"powercfg.exe /SETACTIVE " + PowerSaver), 1);
+    EXPECT_EQ(runner.Commands.back().Arguments,
+              (std::vector<sys::CommandArgument>{{L"/SETACTIVE", false}, {PowerSaver, false}}));
+}
+
+// --- XP style ----------------------------------------------------------------
+
+TEST_F(PlansSchemeList, XpRefreshListsFromTheFourthLineAndSelectsTheQueriedName) {
+    XpFixtures();
+    displays.State = sys::BrightnessDeviceState::NoDevice;
+    ActivePlanPage& p = Page(51);
+    p.FormShow();
+    EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"Home/Office Desk", L"Portable/Laptop",
+                                                     L"Presentation", L"Always On",
+                                                     L"Minimal Power Management", L"Max Battery"}));
+    EXPECT_EQ(p.SchemeCount, 6);
+    EXPECT_EQ(p.ActiveSchemeName, L"Portable/Laptop");
+    EXPECT_EQ(view.Selected, 1);
+    EXPECT_EQ(p.ActiveSchemeIndex, 1);
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, QueryActive}));
+    EXPECT_EQ(view.Values,
+              (std::array<std::wstring, 6>{L"After 15 mins", L"After 30 mins", L"After 20 mins",
+                                           L"After 3 hours", L"Adaptive", L"None"}));
+}
+
+TEST_F(PlansSchemeList, XpNameMustMatchExactly) {
+    XpFixtures();
+    std::wstring query = Fixture("xp-query.txt");
+    query.replace(query.find(L"Portable/Laptop"), 15, L"portable/laptop");
+    runner.Outputs[QueryActive] = query;
+    ActivePlanPage& p = Page(52);
+    p.FormShow();
+    EXPECT_EQ(p.ActiveSchemeName, L"portable/laptop");
+    EXPECT_EQ(view.Selected, 0);
+    EXPECT_EQ(p.ActiveSchemeIndex, 0);
+    EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 15 mins"); // the active scheme's query
+
+    // The third item, exactly: the third is selected.
+    query.replace(query.find(L"portable/laptop"), 15, L"Presentation");
+    runner.Outputs[QueryActive] = query;
+    p.FormShow();
+    EXPECT_EQ(view.Selected, 2);
+    EXPECT_EQ(p.ActiveSchemeIndex, 2);
+}
+
+TEST_F(PlansSchemeList, XpListOfThreeLinesOrNothingClearsTheLabelsAndQueriesNothing) {
+    for (const std::wstring& output :
+         {Output({L"", L"Existing Power Schemes (* = active)", L"------"}), std::wstring()}) {
+        runner.Commands.clear();
+        runner.Outputs[List] = output;
+        view.Values.fill(L"old");
+        ActivePlanPage& p = Page(51);
+        p.FormShow();
+        EXPECT_TRUE(view.Items.empty());
+        EXPECT_EQ(p.SchemeCount, 0);
+        EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
+        EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
+    }
+}
+
+TEST_F(PlansSchemeList, XpHasNoLimitAndListsAnErrorTextAsItems) {
+    std::vector<std::wstring> lines{L"", L"heading", L"-----"};
+    for (int n = 0; n < 30; ++n) {
+        lines.push_back(L"Scheme " + std::to_wstring(n));
+    }
+    runner.Outputs[List] = Output(lines);
+    ActivePlanPage& p = Page(51);
+    p.FormShow();
+    EXPECT_EQ(p.SchemeCount, 30);
+    EXPECT_EQ(view.Items.size(), 30u);
+    EXPECT_EQ(view.Selected, 0); // the query printed nothing: no name
+
+    runner.Outputs[List] = Output({L"", L"Invalid Parameters", L"", L"Usage:", L"  POWERCFG /?"});
+    p.FormShow();
+    EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"Usage:", L"  POWERCFG /?"}));
+}
+
+TEST_F(PlansSchemeList, XpPickAndSetActivePassTheNameBetweenQuotes) {
+    XpFixtures();
+    runner.Outputs[List] =
+        Output({L"", L"Existing Power Schemes (* = active)", L"-----", L"Home/Office Desk",
+                L"Portable/Laptop", L"My \"fast\" plan", L"Quiet (night)", L"Max Battery"});
+    ActivePlanPage& p = Page(51);
+    p.FormShow();
+    EXPECT_EQ(p.ActiveSchemeIndex, 1);
+
+    view.Values.fill(L"old");
+    view.Pick(p, 2); // a name holding a double quote is never passed
+    EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
+    EXPECT_EQ(Commands().size(), 2u);
+    p.ActivateChosenScheme();
+    EXPECT_EQ(Commands().size(), 2u);
+
+    view.Pick(p, 3);
+    EXPECT_EQ(Commands().back(), L"powercfg.exe /query \"Quiet (night)\"");
+    view.Pick(p, 4);
+    EXPECT_EQ(Commands().back(), L"powercfg.exe /query \"Max Battery\"");
+    p.ActivateChosenScheme();
+    EXPECT_EQ(Commands().back(), L"powercfg.exe -SETACTIVE \"Max Battery\"");
+    EXPECT_EQ(runner.Commands.back().Arguments,
+              (std::vector<sys::CommandArgument>{{L"-SETACTIVE", false}, {L"Max Battery", true}}));
+    EXPECT_EQ(p.ActiveSchemeIndex, 1); // nothing is refreshed
+}
+
+TEST_F(PlansSchemeList, XpPickShowsTheQueriedValues) {
+    XpFixtures();
+    runner.Outputs[L"powercfg.exe /query \"Max Battery\""] =
+        Output({L"", L"Field Description          Value", L"-----", L"Name    Max Battery",
+                L"Numerical ID               5", L"Turn off monitor (AC)      After 15 mins",
+                L"Turn off monitor (DC)      After 1 min"});
+    ActivePlanPage& p = Page(51);
+    p.FormShow();
+    p.Image14MouseDown();
+    view.Pick(p, 5);
+    EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 1 min");
+    EXPECT_EQ(view.Value(ValueRow::TurnOffHardDisk), L"");
+    EXPECT_EQ(view.Value(ValueRow::DisplayBrightness), L"None");
+}
+
+// --- other versions ----------------------------------------------------------
+
+TEST_F(PlansSchemeList, OtherVersionsLeaveTheListAndLabelsAsTheyWere) {
+    for (int code : {50, 40, 53, 59}) {
+        view.Items = {L"kept"};
+        view.Selected = 0;
+        view.Values.fill(L"kept");
+        XpFixtures();
+        ActivePlanPage& p = Page(code);
+        p.ShowAC = false;
+        p.FormShow();
+        EXPECT_EQ(view.Items, std::vector<std::wstring>{L"kept"}) << code;
+        EXPECT_EQ(view.Values[0], L"kept") << code;
+        EXPECT_TRUE(runner.Commands.empty()) << code;
+        EXPECT_TRUE(displays.Display.Policies.empty()) << code;
+        EXPECT_TRUE(view.DCOn) << code; // the switch pictures are set all the same
+        EXPECT_EQ(p.ACValues[BrightnessSlot], L"None") << code;
+        p.ActivateChosenScheme();
+        view.Pick(p, 0);
+        EXPECT_TRUE(runner.Commands.empty()) << code;
+    }
+}
+
+} // namespace

@@ -1,0 +1,492 @@
+// The console runner, the brightness reader and the OS version under Wine,
+// against the test program installed as powercfg.exe in the prefix's system
+// folder (tests/win32/fake_powercfg.cpp).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "plans/ActivePlanPage.h"
+#include "plans/PowercfgCommands.h"
+#include "system/win32/Win32BrightnessDevices.h"
+#include "system/win32/Win32ConsoleRunner.h"
+#include "system/win32/Win32OsVersion.h"
+
+namespace {
+
+// --- helpers -------------------------------------------------------------------
+
+std::wstring Widen(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// A Linux path as Wine shows it on drive Z:.
+std::wstring WindowsPath(const std::string& unixPath) {
+    std::wstring path = L"Z:" + Widen(unixPath);
+    for (wchar_t& c : path) {
+        if (c == L'/') {
+            c = L'\\';
+        }
+    }
+    return path;
+}
+
+std::wstring FromUtf8(const std::string& bytes) {
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                          length);
+    return text;
+}
+
+std::string ReadBytes(const std::wstring& path) {
+    std::string bytes;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    char buffer[65536];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+        bytes.append(buffer, read);
+    }
+    ::CloseHandle(file);
+    return bytes;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << "cannot write a test file";
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+}
+
+std::string Fixture(const std::string& name) {
+    return ReadBytes(WindowsPath(std::string(ORVALIS_PLANS_FIXTURES) + "/" + name));
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+    return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                  static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+std::wstring OwnPath() {
+    wchar_t buffer[MAX_PATH];
+    return std::wstring(buffer, ::GetModuleFileNameW(nullptr, buffer, MAX_PATH));
+}
+
+std::wstring FileName(const std::wstring& path) {
+    return path.substr(path.find_last_of(L'\\') + 1);
+}
+std::wstring FolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L'\\'));
+}
+
+// One run of the fake powercfg as it recorded it.
+struct PowercfgRun {
+    std::wstring Module;
+    std::wstring Parent;
+    DWORD ParentId = 0;
+    std::wstring Folder;
+    std::wstring CommandLine;
+    std::vector<std::wstring> Arguments;
+};
+
+std::vector<PowercfgRun> ReadRuns(const std::wstring& log) {
+    std::vector<PowercfgRun> runs;
+    const std::wstring text = FromUtf8(ReadBytes(log));
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) {
+            end = text.size();
+        }
+        const std::wstring line = text.substr(start, end - start);
+        start = end + 1;
+        PowercfgRun run;
+        std::size_t field = 0;
+        while (field <= line.size()) {
+            std::size_t tab = line.find(L'\t', field);
+            if (tab == std::wstring::npos) {
+                tab = line.size();
+            }
+            const std::wstring item = line.substr(field, tab - field);
+            const std::size_t equals = item.find(L'=');
+            const std::wstring key = item.substr(0, equals);
+            const std::wstring value = equals == std::wstring::npos ? L"" : item.substr(equals + 1);
+            if (key == L"module") {
+                run.Module = value;
+            } else if (key == L"parent") {
+                run.Parent = value;
+            } else if (key == L"parentpid") {
+                run.ParentId = static_cast<DWORD>(std::stoul(value));
+            } else if (key == L"cwd") {
+                run.Folder = value;
+            } else if (key == L"commandline") {
+                run.CommandLine = value;
+            } else if (key == L"arg") {
+                run.Arguments.push_back(value);
+            }
+            field = tab + 1;
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+void SetEnvironment(const wchar_t* name, const std::wstring& value) {
+    ::SetEnvironmentVariableW(name, value.empty() ? nullptr : value.c_str());
+}
+
+// A fresh folder and log for each test; the fake's settings are cleared after.
+class PlansWin32Runner : public testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        wchar_t temp[MAX_PATH];
+        ::GetTempPathW(MAX_PATH, temp);
+        folder = std::wstring(temp) + L"orvalis-plans-" + std::to_wstring(::GetCurrentProcessId()) +
+                 L"-" + std::to_wstring(++counter);
+        ::CreateDirectoryW(folder.c_str(), nullptr);
+        log = folder + L"\\log.txt";
+        SetEnvironment(L"ORVALIS_POWERCFG_LOG", log);
+        for (const wchar_t* name : Settings) {
+            SetEnvironment(name, L"");
+        }
+        systemPowercfg = sys::SystemFolder() + L"\\powercfg.exe";
+        ASSERT_NE(::GetFileAttributesW(systemPowercfg.c_str()), INVALID_FILE_ATTRIBUTES)
+            << "the fake powercfg.exe is not installed (CTest fixture fake_powercfg)";
+    }
+    void TearDown() override {
+        SetEnvironment(L"ORVALIS_POWERCFG_LOG", L"");
+        for (const wchar_t* name : Settings) {
+            SetEnvironment(name, L"");
+        }
+    }
+
+    // Makes the fake print these bytes.
+    void Prints(const std::string& bytes) {
+        const std::wstring path = folder + L"\\output.bin";
+        WriteBytes(path, bytes);
+        SetEnvironment(L"ORVALIS_POWERCFG_OUTPUT", path);
+    }
+
+    std::wstring Capture(const sys::ConsoleCommand& command) {
+        return runner.RunCommandCapture(command);
+    }
+
+    static constexpr const wchar_t* Settings[] = {
+        L"ORVALIS_POWERCFG_OUTPUT", L"ORVALIS_POWERCFG_DIR", L"ORVALIS_POWERCFG_CHUNK",
+        L"ORVALIS_POWERCFG_STREAM"};
+    sys::Win32ConsoleRunner runner;
+    std::wstring folder;
+    std::wstring log;
+    std::wstring systemPowercfg;
+};
+
+// --- the runner ----------------------------------------------------------------
+
+TEST_F(PlansWin32Runner, RunsTheSystemsPowercfgDirectlyAndReturnsItsOutput) {
+    const std::string listing = Fixture("vista-list.txt");
+    Prints(listing);
+    EXPECT_EQ(Capture(powercfg::List()), Widen(listing));
+
+    const std::vector<PowercfgRun> runs = ReadRuns(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(SamePath(runs[0].Module, systemPowercfg)) << runs[0].Module;
+    // Started by this program itself, not through cmd.exe.
+    EXPECT_EQ(runs[0].ParentId, ::GetCurrentProcessId());
+    EXPECT_TRUE(SamePath(runs[0].Parent, FileName(OwnPath()))) << runs[0].Parent;
+    EXPECT_EQ(runs[0].Arguments, std::vector<std::wstring>{L"-list"});
+    EXPECT_EQ(runs[0].CommandLine, L"\"" + systemPowercfg + L"\" -list");
+    EXPECT_TRUE(SamePath(runs[0].Folder, sys::SystemFolder())) << runs[0].Folder;
+}
+
+TEST_F(PlansWin32Runner, ArgumentsArriveExactlyAsPassed) {
+    const std::wstring guid = L"381b4222-f694-41f0-9685-ff5bb260df2e";
+    Capture(*powercfg::QueryByName(L"Home/Office Desk"));
+    Capture(*powercfg::SetActiveByGuid(guid + L" "));
+    const std::vector<std::wstring> tricky{L"two words",
+                                           L"",
+                                           L"a\\",
+                                           L"a\\\\ b\\",
+                                           L"say \"hi\"",
+                                           L"& calc.exe",
+                                           L"%PATH% | x > y ^",
+                                           L"caf\u00e9 \u65e5\u672c"};
+    sys::ConsoleCommand command{L"powercfg.exe", {}};
+    for (const std::wstring& text : tricky) {
+        command.Arguments.push_back({text, false});
+    }
+    Capture(command);
+
+    const std::vector<PowercfgRun> runs = ReadRuns(log);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].Arguments, (std::vector<std::wstring>{L"/query", L"Home/Office Desk"}));
+    EXPECT_EQ(runs[0].CommandLine, L"\"" + systemPowercfg + L"\" /query \"Home/Office Desk\"");
+    EXPECT_EQ(runs[1].Arguments, (std::vector<std::wstring>{L"/SETACTIVE", guid}));
+    EXPECT_EQ(runs[2].Arguments, tricky);
+}
+
+TEST_F(PlansWin32Runner, LongOutputArrivesWholeAndInOrder) {
+    std::string text;
+    for (int line = 0; text.size() < 100000; ++line) {
+        text += "Line " + std::to_string(line) + " of a long powercfg output\r\n";
+    }
+    Prints(text);
+    for (const wchar_t* chunk : {L"1", L"97", L"255", L"256", L"4096"}) {
+        for (const wchar_t* stream : {L"stdout", L"stderr", L"alternate"}) {
+            SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", chunk);
+            SetEnvironment(L"ORVALIS_POWERCFG_STREAM", stream);
+            const std::wstring output = Capture(powercfg::QueryActive());
+            EXPECT_EQ(output.size(), text.size()) << chunk << L" " << stream;
+            EXPECT_TRUE(output == Widen(text)) << chunk << L" " << stream;
+            if (std::wstring(chunk) == L"1") {
+                break; // one byte per write is slow under Wine: standard output only
+            }
+        }
+    }
+}
+
+TEST_F(PlansWin32Runner, AZeroByteDropsTheRestOfItsChunkOnly) {
+    // Writes of 255 bytes each arrive as reads of 255 bytes each.
+    std::string first(255, 'a');
+    first[100] = '\0';
+    const std::string second(255, 'b');
+    const std::string third = "ccc";
+    Prints(first + second + third);
+    SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", L"255");
+    EXPECT_EQ(Capture(powercfg::List()), Widen(first.substr(0, 100) + second + third));
+}
+
+TEST_F(PlansWin32Runner, NothingPrintedGivesTheEmptyText) {
+    Prints("");
+    EXPECT_EQ(Capture(powercfg::List()), L"");
+    EXPECT_EQ(ReadRuns(log).size(), 1u);
+}
+
+TEST_F(PlansWin32Runner, AToolOutsideTheSystemFolderIsNeverRun) {
+    const std::wstring planted = L"C:\\powercfg.exe";
+    ASSERT_TRUE(::CopyFileW(systemPowercfg.c_str(), planted.c_str(), FALSE));
+    Prints("output");
+    for (const wchar_t* tool : {L"C:\\powercfg.exe", L"..\\..\\powercfg.exe", L"/powercfg.exe",
+                                L"C:powercfg.exe", L"", L"orvalis-no-such-tool.exe"}) {
+        EXPECT_EQ(Capture({tool, {}}), L"") << tool;
+    }
+    EXPECT_TRUE(ReadRuns(log).empty());
+    ::DeleteFileW(planted.c_str());
+}
+
+TEST_F(PlansWin32Runner, APowercfgPlantedInTheProgramsFolderOrInCIsNotRun) {
+    const std::vector<std::wstring> planted{FolderOf(OwnPath()) + L"\\powercfg.exe",
+                                            L"C:\\powercfg.exe", L"C:\\cmd.exe",
+                                            FolderOf(OwnPath()) + L"\\cmd.exe"};
+    for (const std::wstring& path : planted) {
+        ASSERT_TRUE(::CopyFileW(systemPowercfg.c_str(), path.c_str(), FALSE)) << path;
+    }
+    wchar_t previous[MAX_PATH];
+    ::GetCurrentDirectoryW(MAX_PATH, previous);
+    ::SetCurrentDirectoryW(L"C:\\");
+    Prints("from the system folder\r\n");
+    const std::wstring output = Capture(powercfg::List());
+    ::SetCurrentDirectoryW(previous);
+    for (const std::wstring& path : planted) {
+        ::DeleteFileW(path.c_str());
+    }
+    EXPECT_EQ(output, L"from the system folder\r\n");
+    const std::vector<PowercfgRun> runs = ReadRuns(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(SamePath(runs[0].Module, systemPowercfg)) << runs[0].Module;
+    EXPECT_EQ(runs[0].ParentId, ::GetCurrentProcessId());
+}
+
+// The ANSI code page decides the decoding; run with a multi-byte one by the
+// CTest entry win32_plans_japanese (LC_ALL=ja_JP.UTF-8 gives code page 932).
+TEST_F(PlansWin32Runner, AnsiCodePageCharacterSplitBetweenReadsComesOutWhole) {
+    if (::GetACP() != 932) {
+        GTEST_SKIP() << "the ANSI code page is " << ::GetACP() << ", not 932";
+    }
+    // "日本語" in Shift-JIS, placed so that a character straddles each 255-byte read.
+    const std::string japanese = "\x93\xFA\x96\x7B\x8C\xEA";
+    std::string bytes(254, 'x');
+    bytes += japanese;
+    bytes += std::string(254 - 5, 'y');
+    bytes += japanese;
+    Prints(bytes);
+    SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", L"255");
+    const std::wstring expected = std::wstring(254, L'x') + L"\u65E5\u672C\u8A9E" +
+                                  std::wstring(249, L'y') + L"\u65E5\u672C\u8A9E";
+    EXPECT_EQ(Capture(powercfg::List()), expected);
+}
+
+// --- the Active Plan page on the real runner -----------------------------------
+
+class MemoryView : public ActivePlanView {
+public:
+    void ClearSchemeItems() override {
+        Items.clear();
+        Selected = -1;
+    }
+    void AddSchemeItem(const std::wstring& text) override { Items.push_back(text); }
+    int SchemeItemCount() override { return static_cast<int>(Items.size()); }
+    std::wstring SchemeItem(int index) override {
+        return Items.at(static_cast<std::size_t>(index));
+    }
+    int SelectedSchemeItem() override { return Selected; }
+    void SelectSchemeItem(int index) override { Selected = index; }
+    void SetValueText(ValueRow row, const std::wstring& text) override {
+        Values[static_cast<std::size_t>(row)] = text;
+    }
+    void SetSwitchStates(bool, bool) override {}
+
+    std::vector<std::wstring> Items;
+    int Selected = -1;
+    std::wstring Values[6];
+};
+
+TEST_F(PlansWin32Runner, TheActivePlanPageListsShowsAndSwitchesThroughPowercfg) {
+    const std::wstring fixtures = folder + L"\\fixtures";
+    ::CreateDirectoryW(fixtures.c_str(), nullptr);
+    const std::wstring balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
+    WriteBytes(fixtures + L"\\-list.txt", Fixture("vista-list.txt"));
+    WriteBytes(fixtures + L"\\_query " + balanced + L".txt", Fixture("vista-query.txt"));
+    SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
+    sys::Win32BrightnessDevices displays;
+    MemoryView view;
+    ActivePlanPage page(view, runner, displays, 61);
+    page.FormShow();
+    EXPECT_EQ(view.Items,
+              (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
+    EXPECT_EQ(view.Selected, 1);
+    EXPECT_EQ(view.Values[0], L"After 10 mins");
+    EXPECT_EQ(view.Values[4], L"5% - 100%");
+    view.Selected = 2;
+    page.ComboBox1Change();
+    EXPECT_EQ(view.Values[0], L"Never"); // no fixture for Power saver: nothing printed
+    page.ActivateChosenScheme();
+
+    const std::vector<PowercfgRun> runs = ReadRuns(log);
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[1].Arguments, (std::vector<std::wstring>{L"/query", balanced}));
+    EXPECT_EQ(runs[3].Arguments,
+              (std::vector<std::wstring>{L"/SETACTIVE", L"a1841308-3541-4fab-bc81-f71556f20b4a"}));
+}
+
+// --- the decoder with the system's own code pages --------------------------------
+
+TEST(PlansWin32Decoder, RealMultiByteCodePagesKeepSplitCharactersWhole) {
+    struct Case {
+        unsigned codePage;
+        std::string bytes;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {932,
+         "a\x93\xFA\x96\x7B\x8C\xEA"
+         "b",
+         L"a\u65E5\u672C\u8A9E"
+         L"b"},
+        {936,
+         "a\xD6\xD0\xCE\xC4"
+         "b",
+         L"a\u4E2D\u6587"
+         L"b"},
+        {65001, "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80z", L"a\u00E9\u65E5\U0001F600z"},
+        {54936,
+         "a\x81\x30\x81\x30\xD6\xD0"
+         "b",
+         L"a\u0080\u4E2D"
+         L"b"},
+        {1252, "caf\xE9", L"caf\u00E9"},
+    };
+    for (const Case& c : cases) {
+        if (::MultiByteToWideChar(c.codePage, 0, "a", 1, nullptr, 0) == 0) {
+            continue; // not every Wine knows every code page (Wine 8 lacks GB 18030)
+        }
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            sys::ChunkDecoder decoder = sys::MakeCodePageDecoder(c.codePage);
+            decoder.Append(std::string_view(c.bytes).substr(0, cut));
+            decoder.Append(std::string_view(c.bytes).substr(cut));
+            EXPECT_EQ(decoder.Finish(), c.text) << c.codePage << " cut at " << cut;
+        }
+    }
+}
+
+// --- brightness and version -----------------------------------------------------
+
+TEST(PlansWin32Brightness, WineGivesNoLevel) {
+    sys::Win32BrightnessDevices displays;
+    sys::OpenedBrightnessDevice opened = displays.OpenBrightnessDevice();
+    if (opened.State == sys::BrightnessDeviceState::Open) {
+        ASSERT_TRUE(opened.Device);
+        EXPECT_FALSE(opened.Device->QueryDisplayBrightness(1));
+        EXPECT_FALSE(opened.Device->QueryDisplayBrightness(2));
+    } else {
+        EXPECT_FALSE(opened.Device);
+    }
+    // The page then shows "None" in the XP style.
+    MemoryView view;
+    sys::Win32ConsoleRunner runner;
+    ActivePlanPage page(view, runner, displays, 51);
+    page.OpenBrightnessDevice();
+    page.FormShow();
+    EXPECT_EQ(page.ACValues[BrightnessSlot], L"None");
+    EXPECT_EQ(page.DCValues[BrightnessSlot], L"None");
+}
+
+// Runs os_version_probe.exe, which Wine tells that it runs on `version`.
+int ProbeOsVersion(const wchar_t* version) {
+    const std::wstring key = L"Software\\Wine\\AppDefaults\\os_version_probe.exe";
+    HKEY handle = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                          &handle, nullptr) != ERROR_SUCCESS) {
+        return -1;
+    }
+    ::RegSetValueExW(handle, L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version),
+                     static_cast<DWORD>((wcslen(version) + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(handle);
+
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring result = std::wstring(temp) + L"orvalis-os-version.txt";
+    ::DeleteFileW(result.c_str());
+    const std::wstring probe = FolderOf(OwnPath()) + L"\\os_version_probe.exe";
+    std::wstring commandLine = L"\"" + probe + L"\" \"" + result + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(probe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &process)) {
+        return -2;
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    ::RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
+    const std::string code = ReadBytes(result);
+    return code.empty() ? -3 : std::stoi(code);
+}
+
+TEST(PlansWin32OsVersion, IsTheVersionTheSystemReports) {
+    struct Case {
+        const wchar_t* version;
+        int code;
+    };
+    const Case cases[] = {
+        {L"winxp64", 52}, {L"vista", 60}, {L"win7", 61}, {L"win81", 63}, {L"win10", 100},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProbeOsVersion(c.version), c.code) << c.version;
+    }
+    const int own = sys::Win32OsVersion().OsVersionCode();
+    EXPECT_GE(own, 60); // a 64-bit Wine prefix reports Windows 7 or later
+}
+
+} // namespace
