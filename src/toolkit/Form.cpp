@@ -26,7 +26,6 @@ void Form::Create() {
     toolkit::CreateParams params;
     CreateParams(params);
     window_ = application_.GetPlatform().CreateNativeWindow(params, *this);
-    window_->Invalidate(ClientRect());
     window_->SetDoubleBuffered(doubleBuffered_);
     window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
     Fire(OnCreate);
