@@ -2,70 +2,61 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "art/Coverage.h"
+#include "art/Shapes.h"
 
 namespace art {
 
 namespace {
 
-constexpr std::uint32_t Argb(int a, int r, int g, int b) {
-    return std::uint32_t(a) << 24 | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
-}
-
-// How much of the pixel at (x, y) lies inside a shape, from a 4 x 4 grid of samples.
-template <class Inside> double Coverage(int x, int y, Inside inside) {
-    int hits = 0;
-    for (int sy = 0; sy < 4; ++sy) {
-        for (int sx = 0; sx < 4; ++sx) {
-            hits += inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
-        }
-    }
-    return hits / 16.0;
-}
-
-void Blend(std::uint32_t& pixel, std::uint32_t colour, double coverage) {
-    if (coverage <= 0) {
-        return;
-    }
-    const double srcA = coverage * (colour >> 24) / 255.0;
-    const double dstA = (pixel >> 24) / 255.0;
-    const double outA = srcA + dstA * (1 - srcA);
-    auto channel = [&](int shift) {
-        const double s = (colour >> shift) & 0xFF;
-        const double d = (pixel >> shift) & 0xFF;
-        return int(std::lround((s * srcA + d * dstA * (1 - srcA)) / outA));
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    const auto channel = [&](int shift) {
+        const double x = (a >> shift) & 0xFF;
+        const double y = (b >> shift) & 0xFF;
+        return std::uint32_t(std::lround(x + (y - x) * t)) << shift;
     };
-    pixel = Argb(int(std::lround(outA * 255)), channel(16), channel(8), channel(0));
+    return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
 } // namespace
 
 Image DrawProgramIcon(int size) {
     Image icon(size, size);
-    const double c = size / 2.0;
-    const double outer = size * 0.47;
-    const double ringOuter = size * 0.30;
-    const double ringInner = size * 0.22;
-    const double barHalfWidth = size * 0.045;
-    const double gapAngle = std::numbers::pi / 5; // the ring's opening at the top
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            auto badge = [&](double px, double py) { return std::hypot(px - c, py - c) <= outer; };
-            auto ring = [&](double px, double py) {
-                const double r = std::hypot(px - c, py - c);
-                const double angle = std::atan2(px - c, c - py); // 0 at the top
-                return r >= ringInner && r <= ringOuter && std::abs(angle) > gapAngle;
-            };
-            auto bar = [&](double px, double py) {
-                return std::abs(px - c) <= barHalfWidth && py >= c - ringOuter - size * 0.04 &&
-                       py <= c - size * 0.02;
-            };
-            Blend(icon.At(x, y), Argb(255, 32, 96, 192), Coverage(x, y, badge));
-            Blend(icon.At(x, y), Argb(255, 255, 255, 255),
-                  std::max(Coverage(x, y, ring), Coverage(x, y, bar)));
-        }
+    const double s = size;
+    const Vec c{s / 2, s / 2};
+    // Strokes never thinner than a pixel, and whole pixels wide at the small
+    // sizes, so the symbol stays crisp at 16.
+    const double stroke = std::max(1.0, std::round(s * 0.11 * 2) / 2) / 2;
+    const double rim = std::max(1.0, s * 0.035);
+
+    const Shape badge = Circle(c, s * 0.48);
+    Fill(icon, badge, [&](int, int y) { return Mix(0xFF4A9BEA, 0xFF0F4A9E, (y + 0.5) / s); });
+    Fill(icon, Outline(badge, rim), 0xFF0B3A7E);
+    // A soft light from above.
+    if (size >= 32) {
+        Fill(icon, Intersection(Circle({c.X, c.Y - s * 0.16}, s * 0.36), Grow(badge, -rim)),
+             0x22FFFFFF);
     }
+
+    // At 16 pixels the symbol is set on whole pixels by hand: a 2-pixel bar and
+    // a ring that does not run into it.
+    const bool tiny = size <= 16;
+    const double ringRadius = tiny ? 4.1 : s * 0.235;
+    const double ringStroke = tiny ? 0.8 : stroke;
+    const Vec ringCentre{c.X, c.Y + (tiny ? 0.6 : s * 0.035)};
+    const double barTop = tiny ? 2.6 : c.Y - s * 0.315;
+    const double barBottom = tiny ? 8.2 : c.Y + s * 0.01;
+    const Shape symbol =
+        Union({Arc(ringCentre, ringRadius, -48, 228, ringStroke),
+               Capsule({c.X, barTop + stroke}, {c.X, barBottom - stroke}, stroke)});
+    Fill(icon, symbol, 0xFFCDE8FF);
     return icon;
+}
+
+Image DrawTrayIcon() {
+    return DrawProgramIcon(16);
 }
 
 } // namespace art

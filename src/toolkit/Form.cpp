@@ -1,12 +1,20 @@
 #include "toolkit/Form.h"
 
+#include <algorithm>
+
 #include "toolkit/Application.h"
+#include "toolkit/GraphicControl.h"
 
 namespace toolkit {
 
 Form::Form(Application& application) : application_(application) {}
 
-Form::~Form() = default;
+Form::~Form() {
+    // Controls that outlive the form (members of a derived form do not) leave it now.
+    while (!controls_.empty()) {
+        controls_.back()->SetParent(nullptr);
+    }
+}
 
 void Form::CreateParams(toolkit::CreateParams& params) {
     params.Caption = Caption;
@@ -34,19 +42,29 @@ void Form::Destroy() {
     window_.reset();
 }
 
-WindowId Form::Handle() const { return window_ ? window_->Handle() : 0; }
+WindowId Form::Handle() const {
+    return window_ ? window_->Handle() : 0;
+}
 
-void Form::SetLeft(int left) { SetBounds({left, bounds_.Top, bounds_.Width, bounds_.Height}); }
+void Form::SetLeft(int left) {
+    SetBounds({left, bounds_.Top, bounds_.Width, bounds_.Height});
+}
 
-void Form::SetTop(int top) { SetBounds({bounds_.Left, top, bounds_.Width, bounds_.Height}); }
+void Form::SetTop(int top) {
+    SetBounds({bounds_.Left, top, bounds_.Width, bounds_.Height});
+}
 
 void Form::SetBounds(const Bounds& bounds) {
     if (bounds == bounds_) {
         return;
     }
+    const bool resized = bounds.Width != bounds_.Width || bounds.Height != bounds_.Height;
     bounds_ = bounds;
     if (window_) {
         window_->SetBounds(bounds_);
+        if (resized) {
+            window_->Invalidate(ClientRect());
+        }
     }
 }
 
@@ -80,7 +98,9 @@ void Form::Close() {
     }
 }
 
-void Form::CloseRequested() { Close(); }
+void Form::CloseRequested() {
+    Close();
+}
 
 void Form::SetColor(Color color) {
     color_ = color;
@@ -108,6 +128,94 @@ void Form::SetAlphaBlendValue(std::uint8_t value) {
     if (window_) {
         window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
     }
+}
+
+GraphicControl* Form::ControlAt(Point at) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if ((*it)->Visible() && (*it)->BoundsRect().Contains(at)) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void Form::InsertControl(GraphicControl& control) {
+    controls_.push_back(&control);
+}
+
+void Form::RemoveControl(GraphicControl& control) {
+    pointer_.Forget(control);
+    std::erase(controls_, &control);
+}
+
+void Form::InvalidateRect(const Rect& area) {
+    const Rect visible = area.Intersect(ClientRect());
+    if (window_ && !visible.Empty()) {
+        window_->Invalidate(visible);
+    }
+}
+
+void Form::PaintControlNow(GraphicControl& control) {
+    const Rect area = control.BoundsRect().Intersect(ClientRect());
+    if (!window_ || !visible_ || area.Empty()) {
+        return;
+    }
+    window_->PaintNow(area, [&](PaintDevice& device) {
+        device.SetClip(area);
+        control.PaintOn(device);
+    });
+}
+
+void Form::PaintArea(PaintDevice& device, const Rect& area) {
+    device.SetClip(area);
+    device.FillRect(area, color_);
+    for (GraphicControl* control : controls_) {
+        const Rect clip = control->BoundsRect().Intersect(area);
+        if (control->Visible() && !clip.Empty()) {
+            device.SetClip(clip);
+            control->PaintOn(device);
+        }
+    }
+}
+
+void Form::CapturePointer(bool on) {
+    if (window_) {
+        window_->CapturePointer(on);
+    }
+}
+
+void Form::MouseEnter() {
+    Fire(OnMouseEnter);
+}
+
+void Form::MouseLeave() {
+    Fire(OnMouseLeave);
+}
+
+void Form::MouseMove(ShiftState shift, Point at) {
+    if (OnMouseMove) {
+        application_.Dispatch([&] { OnMouseMove(*this, shift, at.X, at.Y); });
+    }
+}
+
+void Form::PointerMoved(Point at, ShiftState shift) {
+    pointer_.Moved(at, shift);
+}
+
+void Form::ButtonPressed(MouseButton button, ShiftState shift, Point at) {
+    pointer_.Pressed(button, shift, at);
+}
+
+void Form::ButtonReleased(MouseButton button, ShiftState shift, Point at) {
+    pointer_.Released(button, shift, at);
+}
+
+void Form::PointerLeft() {
+    pointer_.Left();
+}
+
+void Form::CaptureLost(std::optional<Point> pointer) {
+    pointer_.CaptureLost(pointer);
 }
 
 void Form::Fire(const NotifyEvent& event) {

@@ -4,16 +4,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Color.h"
 #include "base/WindowId.h"
 #include "toolkit/Component.h"
 #include "toolkit/CreateParams.h"
+#include "toolkit/Geometry.h"
+#include "toolkit/Mouse.h"
 #include "toolkit/Platform.h"
+#include "toolkit/PointerDispatch.h"
 
 namespace toolkit {
 
 class Application;
+class GraphicControl;
 
 enum class CloseAction { None, Hide };
 using CloseEvent = std::function<void(Component& Sender, CloseAction& Action)>;
@@ -34,6 +39,7 @@ public:
     void SetLeft(int left);
     void SetTop(int top);
     void SetBounds(const Bounds& bounds);
+    Rect ClientRect() const { return {0, 0, bounds_.Width, bounds_.Height}; }
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
@@ -54,11 +60,21 @@ public:
     WindowId Handle() const;
     Application& GetApplication() const { return application_; }
 
+    // The windowless controls on the form, bottom first.
+    int ControlCount() const { return int(controls_.size()); }
+    GraphicControl* Controls(int index) const { return controls_.at(index); }
+    // The topmost visible control at a point of the client area, or null.
+    GraphicControl* ControlAt(Point at) const;
+
     NotifyEvent OnCreate;
     NotifyEvent OnShow;
     NotifyEvent OnHide;
     CloseEvent OnClose;
     NotifyEvent OnDestroy;
+    // The pointer over the form's own surface, not over one of its controls.
+    NotifyEvent OnMouseEnter;
+    NotifyEvent OnMouseLeave;
+    MouseMoveEvent OnMouseMove;
 
     // Called by the application object: makes the window, then runs OnCreate.
     void Create();
@@ -71,7 +87,25 @@ protected:
     virtual void CreateParams(toolkit::CreateParams& params);
 
 private:
+    friend class GraphicControl;
+    friend class PointerDispatch;
+
+    void InsertControl(GraphicControl& control);
+    void RemoveControl(GraphicControl& control);
+    void InvalidateRect(const Rect& area);
+    void PaintControlNow(GraphicControl& control);
+    void CapturePointer(bool on);
+    void MouseEnter();
+    void MouseLeave();
+    void MouseMove(ShiftState shift, Point at);
+
     void CloseRequested() override;
+    void PaintArea(PaintDevice& device, const Rect& area) override;
+    void PointerMoved(Point at, ShiftState shift) override;
+    void ButtonPressed(MouseButton button, ShiftState shift, Point at) override;
+    void ButtonReleased(MouseButton button, ShiftState shift, Point at) override;
+    void PointerLeft() override;
+    void CaptureLost(std::optional<Point> pointer) override;
     void Fire(const NotifyEvent& event);
 
     Application& application_;
@@ -82,6 +116,8 @@ private:
     bool doubleBuffered_ = false;
     bool alphaBlend_ = false;
     std::uint8_t alphaBlendValue_ = 255;
+    std::vector<GraphicControl*> controls_;
+    PointerDispatch pointer_{*this};
 };
 
 } // namespace toolkit

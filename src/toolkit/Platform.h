@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/WindowId.h"
 #include "toolkit/CreateParams.h"
+#include "toolkit/Geometry.h"
+#include "toolkit/Mouse.h"
+#include "toolkit/PaintDevice.h"
 
 namespace toolkit {
 
@@ -14,6 +18,16 @@ namespace toolkit {
 class WindowEvents {
 public:
     virtual void CloseRequested() = 0;
+    // The area of the client area needs painting, background first.
+    virtual void PaintArea(PaintDevice& device, const Rect& area) = 0;
+    // Pointer positions are in client pixels; while the window holds the
+    // pointer they may lie outside it.
+    virtual void PointerMoved(Point at, ShiftState shift) = 0;
+    virtual void ButtonPressed(MouseButton button, ShiftState shift, Point at) = 0;
+    virtual void ButtonReleased(MouseButton button, ShiftState shift, Point at) = 0;
+    virtual void PointerLeft() = 0;
+    // Another window took the pointer; `pointer` is where it is, if over this window.
+    virtual void CaptureLost(std::optional<Point> pointer) = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -29,6 +43,12 @@ public:
     virtual void SetColor(Color color) = 0;
     virtual void SetDoubleBuffered(bool on) = 0;
     virtual void SetAlphaBlend(bool on, std::uint8_t value) = 0;
+    // Asks for a PaintArea of the area soon.
+    virtual void Invalidate(const Rect& area) = 0;
+    // Paints into the area at once, outside the paint cycle, if the window is on screen.
+    virtual void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) = 0;
+    // Holds the pointer: its events come to this window wherever it is.
+    virtual void CapturePointer(bool on) = 0;
 };
 
 // One periodic timer; Start replaces any running period.

@@ -48,6 +48,8 @@ using ScopedHandle = Scoped<HANDLE, CloseKernelHandle>;
 using ScopedWindow = Scoped<HWND, DestroyWindowHandle>;
 using ScopedBitmap = Scoped<HBITMAP, DeleteGdiObject>;
 using ScopedBrush = Scoped<HBRUSH, DeleteGdiObject>;
+using ScopedPen = Scoped<HPEN, DeleteGdiObject>;
+using ScopedFont = Scoped<HFONT, DeleteGdiObject>;
 using ScopedMemoryDC = Scoped<HDC, DeleteDeviceContext>;
 using ScopedModule = Scoped<HMODULE, ReleaseModule>;
 
@@ -73,6 +75,25 @@ public:
 
 private:
     HANDLE handle_;
+};
+
+// The device context of a window's client area, outside WM_PAINT.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window) : window_(window), dc_(::GetDC(window)) {}
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    ~WindowDC() {
+        if (dc_) {
+            ::ReleaseDC(window_, dc_);
+        }
+    }
+    HDC get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+private:
+    HWND window_;
+    HDC dc_;
 };
 
 // Selects a GDI object into a device context for one scope.

@@ -1,16 +1,44 @@
 #include "toolkit/headless/HeadlessPlatform.h"
 
+#include "toolkit/headless/RasterPaintDevice.h"
 
 namespace toolkit {
 
 class HeadlessPlatform::HeadlessWindow : public NativeWindow {
 public:
-    explicit HeadlessWindow(WindowRecord& record) : record_(record) {}
-    ~HeadlessWindow() override { record_.Destroyed = true; }
+    explicit HeadlessWindow(WindowRecord& record) : record_(record) {
+        record_.Raster = Bitmap(record_.Bounds.Width, record_.Bounds.Height, 0);
+    }
+    ~HeadlessWindow() override {
+        record_.Destroyed = true;
+        record_.HasCapture = false;
+    }
     WindowId Handle() const override { return record_.Id; }
-    void SetBounds(const Bounds& bounds) override { record_.Bounds = bounds; }
-    void SetVisible(bool visible) override { record_.Visible = visible; }
-    void SetColor(::Color color) override { record_.Color = color; }
+    void SetBounds(const Bounds& bounds) override {
+        if (bounds.Width != record_.Bounds.Width || bounds.Height != record_.Bounds.Height) {
+            record_.Raster = Bitmap(bounds.Width, bounds.Height, 0);
+        }
+        record_.Bounds = bounds;
+    }
+    void SetVisible(bool visible) override {
+        record_.Visible = visible;
+        if (visible) {
+            Invalidate({0, 0, record_.Bounds.Width, record_.Bounds.Height});
+        }
+    }
+    void SetColor(::Color color) override {
+        record_.Color = color;
+        Invalidate({0, 0, record_.Bounds.Width, record_.Bounds.Height});
+    }
+    void Invalidate(const Rect& area) override { record_.Invalid = record_.Invalid.Union(area); }
+    void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) override {
+        if (record_.Visible) {
+            RasterPaintDevice device(record_.Raster);
+            device.SetClip(area);
+            paint(device);
+        }
+    }
+    void CapturePointer(bool on) override { record_.HasCapture = on; }
     void SetDoubleBuffered(bool on) override { record_.DoubleBuffered = on; }
     void SetAlphaBlend(bool on, std::uint8_t value) override {
         record_.AlphaBlend = on;
@@ -109,6 +137,90 @@ void HeadlessPlatform::RunLoop(const std::function<bool()>& terminated) {
 void HeadlessPlatform::ProcessPendingMessages() {
     if (wakePending_.exchange(false) && wakeHandler_) {
         wakeHandler_();
+    }
+    PaintPending();
+}
+
+void HeadlessPlatform::PaintPending() {
+    for (auto& [id, record] : windows_) {
+        if (record.Destroyed || !record.Visible || record.Invalid.Empty()) {
+            continue;
+        }
+        const Rect area =
+            record.Invalid.Intersect({0, 0, record.Raster.Width(), record.Raster.Height()});
+        record.Invalid = {};
+        if (!area.Empty()) {
+            RasterPaintDevice device(record.Raster);
+            record.Events->PaintArea(device, area);
+        }
+    }
+}
+
+WindowId HeadlessPlatform::CaptureWindow() const {
+    for (const auto& [id, record] : windows_) {
+        if (record.HasCapture) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+WindowId HeadlessPlatform::InputTarget(WindowId id) const {
+    const WindowId captured = CaptureWindow();
+    return captured ? captured : id;
+}
+
+ShiftState HeadlessPlatform::Held(ShiftState keys) const {
+    if (buttonsHeld_[int(MouseButton::Left)]) {
+        keys = keys | ShiftState::Left;
+    }
+    if (buttonsHeld_[int(MouseButton::Right)]) {
+        keys = keys | ShiftState::Right;
+    }
+    if (buttonsHeld_[int(MouseButton::Middle)]) {
+        keys = keys | ShiftState::Middle;
+    }
+    return keys;
+}
+
+// Positions are given in the window the test names; a capturing window gets
+// them in its own client pixels.
+void HeadlessPlatform::PointerMove(WindowId id, int x, int y, ShiftState keys) {
+    const WindowId target = InputTarget(id);
+    const Bounds& from = windows_.at(id).Bounds;
+    const Bounds& to = windows_.at(target).Bounds;
+    windows_.at(target).Events->PointerMoved({x + from.Left - to.Left, y + from.Top - to.Top},
+                                             Held(keys));
+}
+
+void HeadlessPlatform::ButtonDown(WindowId id, MouseButton button, int x, int y, ShiftState keys) {
+    const WindowId target = InputTarget(id);
+    const Bounds& from = windows_.at(id).Bounds;
+    const Bounds& to = windows_.at(target).Bounds;
+    buttonsHeld_[int(button)] = true;
+    windows_.at(target).Events->ButtonPressed(button, Held(keys),
+                                              {x + from.Left - to.Left, y + from.Top - to.Top});
+}
+
+void HeadlessPlatform::ButtonUp(WindowId id, MouseButton button, int x, int y, ShiftState keys) {
+    const WindowId target = InputTarget(id);
+    const Bounds& from = windows_.at(id).Bounds;
+    const Bounds& to = windows_.at(target).Bounds;
+    buttonsHeld_[int(button)] = false;
+    windows_.at(target).Events->ButtonReleased(button, Held(keys),
+                                               {x + from.Left - to.Left, y + from.Top - to.Top});
+}
+
+void HeadlessPlatform::PointerLeave(WindowId id) {
+    windows_.at(id).Events->PointerLeft();
+}
+
+void HeadlessPlatform::TakeCapture(std::optional<Point> pointer) {
+    const WindowId captured = CaptureWindow();
+    if (captured) {
+        WindowRecord& record = windows_.at(captured);
+        record.HasCapture = false;
+        record.Events->CaptureLost(pointer);
     }
 }
 

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Bitmap.h"
 #include "toolkit/Platform.h"
 
 namespace toolkit {
 
-// The toolkit for tests: windows are records, timers run on a virtual clock
-// that the test advances, error boxes are recorded instead of shown.
+// The toolkit for tests: windows are records that paint into an RGB raster,
+// timers run on a virtual clock that the test advances, pointer input is
+// injected by the test, error boxes are recorded instead of shown. Deferred
+// paints, like the real ones, wait for ProcessPendingMessages.
 class HeadlessPlatform : public Platform {
 public:
     struct WindowRecord {
@@ -27,6 +30,10 @@ public:
         std::uint8_t AlphaBlendValue = 255;
         bool Destroyed = false;
         WindowEvents* Events = nullptr;
+        // The client area as last painted; painted only while visible.
+        Bitmap Raster;
+        Rect Invalid; // waiting for the next paint
+        bool HasCapture = false;
     };
     struct ErrorBox {
         WindowId Owner;
@@ -43,6 +50,19 @@ public:
     const std::vector<ErrorBox>& ErrorBoxes() const { return errorBoxes_; }
     // A close request from the system, as a click on a close button would send.
     void RequestClose(WindowId id);
+    Color Pixel(WindowId id, int x, int y) const { return windows_.at(id).Raster.Pixel(x, y); }
+    // Pointer input at client pixels of a window, with the modifier keys given
+    // and the buttons held added. While a window holds the pointer, its input
+    // goes to it wherever the test says the pointer is.
+    void PointerMove(WindowId id, int x, int y, ShiftState keys = ShiftState::None);
+    void ButtonDown(WindowId id, MouseButton button, int x, int y,
+                    ShiftState keys = ShiftState::None);
+    void ButtonUp(WindowId id, MouseButton button, int x, int y,
+                  ShiftState keys = ShiftState::None);
+    void PointerLeave(WindowId id);
+    // Another program takes the pointer from whichever window holds it.
+    void TakeCapture(std::optional<Point> pointer = std::nullopt);
+    WindowId CaptureWindow() const;
     // Moves the virtual clock on, firing every timer tick that falls due.
     void Advance(unsigned milliseconds);
     std::uint64_t Now() const { return now_; }
@@ -65,6 +85,9 @@ public:
 
 private:
     class HeadlessWindow;
+    WindowId InputTarget(WindowId id) const;
+    ShiftState Held(ShiftState keys) const;
+    void PaintPending();
     class HeadlessTimer;
     struct TimerRecord {
         std::function<void()> OnTick;
@@ -83,6 +106,7 @@ private:
     std::vector<ErrorBox> errorBoxes_;
     std::function<void()> wakeHandler_;
     std::atomic<bool> wakePending_ = false;
+    bool buttonsHeld_[3] = {};
 };
 
 } // namespace toolkit

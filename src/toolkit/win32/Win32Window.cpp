@@ -1,12 +1,34 @@
 #include "toolkit/win32/Win32Window.h"
 
+#include <windowsx.h>
+
+#include "toolkit/win32/GdiPaintDevice.h"
+
 namespace toolkit {
 
 namespace {
 
 constexpr wchar_t ClassName[] = L"OrvalisForm";
 
-COLORREF ToColorRef(Color color) { return RGB(RedOf(color), GreenOf(color), BlueOf(color)); }
+Point PointOf(LPARAM lParam) {
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+ShiftState ShiftOf(WPARAM wParam) {
+    ShiftState shift = ShiftState::None;
+    const auto add = [&](bool on, ShiftState flag) {
+        if (on) {
+            shift = shift | flag;
+        }
+    };
+    add(wParam & MK_SHIFT, ShiftState::Shift);
+    add(wParam & MK_CONTROL, ShiftState::Ctrl);
+    add(::GetKeyState(VK_MENU) < 0, ShiftState::Alt);
+    add(wParam & MK_LBUTTON, ShiftState::Left);
+    add(wParam & MK_RBUTTON, ShiftState::Right);
+    add(wParam & MK_MBUTTON, ShiftState::Middle);
+    return shift;
+}
 
 } // namespace
 
@@ -21,8 +43,7 @@ void Win32Window::RegisterWindowClass() {
     ::RegisterClassExW(&windowClass);
 }
 
-Win32Window::Win32Window(const CreateParams& params, WindowEvents& events)
-    : events_(events), color_(params.Color) {
+Win32Window::Win32Window(const CreateParams& params, WindowEvents& events) : events_(events) {
     DWORD exStyle = 0;
     if (params.ToolWindow) {
         exStyle |= WS_EX_TOOLWINDOW;
@@ -31,23 +52,50 @@ Win32Window::Win32Window(const CreateParams& params, WindowEvents& events)
         exStyle |= WS_EX_TOPMOST;
     }
     const Bounds& b = params.Bounds;
-    ::CreateWindowExW(exStyle, ClassName, params.Caption.c_str(), WS_POPUP | WS_CLIPCHILDREN, b.Left,
-                      b.Top, b.Width, b.Height, reinterpret_cast<HWND>(params.Owner), nullptr,
-                      ::GetModuleHandleW(nullptr), this);
+    ::CreateWindowExW(exStyle, ClassName, params.Caption.c_str(), WS_POPUP | WS_CLIPCHILDREN,
+                      b.Left, b.Top, b.Width, b.Height, reinterpret_cast<HWND>(params.Owner),
+                      nullptr, ::GetModuleHandleW(nullptr), this);
 }
 
-WindowId Win32Window::Handle() const { return reinterpret_cast<WindowId>(window_.get()); }
+WindowId Win32Window::Handle() const {
+    return reinterpret_cast<WindowId>(window_.get());
+}
 
 void Win32Window::SetBounds(const Bounds& b) {
     ::SetWindowPos(window_.get(), nullptr, b.Left, b.Top, b.Width, b.Height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Window::SetVisible(bool visible) { ::ShowWindow(window_.get(), visible ? SW_SHOW : SW_HIDE); }
+void Win32Window::SetVisible(bool visible) {
+    ::ShowWindow(window_.get(), visible ? SW_SHOW : SW_HIDE);
+}
 
-void Win32Window::SetColor(Color color) {
-    color_ = color;
+void Win32Window::SetColor(Color) {
     ::InvalidateRect(window_.get(), nullptr, FALSE);
+}
+
+void Win32Window::Invalidate(const Rect& area) {
+    const RECT rect{area.Left, area.Top, area.Right, area.Bottom};
+    ::InvalidateRect(window_.get(), &rect, FALSE);
+}
+
+void Win32Window::PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) {
+    if (!::IsWindowVisible(window_.get())) {
+        return;
+    }
+    win32::WindowDC dc(window_.get());
+    if (dc) {
+        PaintBuffered(dc.get(), {area.Left, area.Top, area.Right, area.Bottom}, true, paint);
+    }
+}
+
+void Win32Window::CapturePointer(bool on) {
+    holdsPointer_ = on;
+    if (on) {
+        ::SetCapture(window_.get());
+    } else if (::GetCapture() == window_.get()) {
+        ::ReleaseCapture();
+    }
 }
 
 void Win32Window::SetAlphaBlend(bool on, std::uint8_t value) {
@@ -65,7 +113,8 @@ void Win32Window::SetAlphaBlend(bool on, std::uint8_t value) {
 LRESULT CALLBACK Win32Window::WindowProc(HWND window, UINT message, WPARAM wParam,
                                          LPARAM lParam) noexcept {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_.reset(window);
         ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -91,39 +140,99 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         events_.CloseRequested();
         return 0;
+    case WM_MOUSEMOVE:
+        PointerMoved(wParam, lParam);
+        return 0;
+    case WM_MOUSELEAVE:
+        trackingLeave_ = false;
+        events_.PointerLeft();
+        return 0;
+    case WM_LBUTTONDOWN:
+        events_.ButtonPressed(MouseButton::Left, ShiftOf(wParam), PointOf(lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        events_.ButtonPressed(MouseButton::Right, ShiftOf(wParam), PointOf(lParam));
+        return 0;
+    case WM_MBUTTONDOWN:
+        events_.ButtonPressed(MouseButton::Middle, ShiftOf(wParam), PointOf(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        events_.ButtonReleased(MouseButton::Left, ShiftOf(wParam), PointOf(lParam));
+        return 0;
+    case WM_RBUTTONUP:
+        events_.ButtonReleased(MouseButton::Right, ShiftOf(wParam), PointOf(lParam));
+        return 0;
+    case WM_MBUTTONUP:
+        events_.ButtonReleased(MouseButton::Middle, ShiftOf(wParam), PointOf(lParam));
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (holdsPointer_ && reinterpret_cast<HWND>(lParam) != window_.get()) {
+            CaptureLost();
+        }
+        return 0;
     default:
         return ::DefWindowProcW(window_.get(), message, wParam, lParam);
     }
 }
 
+void Win32Window::PointerMoved(WPARAM wParam, LPARAM lParam) {
+    if (!trackingLeave_) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_.get(), 0};
+        trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
+    }
+    events_.PointerMoved(PointOf(lParam), ShiftOf(wParam));
+}
+
+void Win32Window::CaptureLost() {
+    holdsPointer_ = false;
+    std::optional<Point> pointer;
+    POINT at;
+    if (::GetCursorPos(&at) && ::WindowFromPoint(at) == window_.get() &&
+        ::ScreenToClient(window_.get(), &at)) {
+        pointer = Point{at.x, at.y};
+    }
+    events_.CaptureLost(pointer);
+}
+
 void Win32Window::Paint() {
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(window_.get(), &paint);
-    if (!doubleBuffered_) {
-        PaintInto(dc, paint.rcPaint);
+    const RECT& r = paint.rcPaint;
+    const Rect area{r.left, r.top, r.right, r.bottom};
+    const auto paintArea = [&](PaintDevice& device) { events_.PaintArea(device, area); };
+    if (doubleBuffered_) {
+        PaintBuffered(dc, r, false, paintArea);
     } else {
-        // Painted off screen first, then copied in one step, so nothing flickers.
-        const RECT& area = paint.rcPaint;
-        const int width = area.right - area.left;
-        const int height = area.bottom - area.top;
-        win32::ScopedMemoryDC memory(::CreateCompatibleDC(dc));
-        win32::ScopedBitmap bitmap(::CreateCompatibleBitmap(dc, width, height));
-        if (memory && bitmap) {
-            win32::SelectedObject selected(memory.get(), bitmap.get());
-            ::SetViewportOrgEx(memory.get(), -area.left, -area.top, nullptr);
-            PaintInto(memory.get(), area);
-            ::SetViewportOrgEx(memory.get(), 0, 0, nullptr);
-            ::BitBlt(dc, area.left, area.top, width, height, memory.get(), 0, 0, SRCCOPY);
-        } else {
-            PaintInto(dc, area);
-        }
+        GdiPaintDevice device(dc);
+        paintArea(device);
     }
     ::EndPaint(window_.get(), &paint);
 }
 
-void Win32Window::PaintInto(HDC dc, const RECT& area) {
-    win32::ScopedBrush background(::CreateSolidBrush(ToColorRef(color_)));
-    ::FillRect(dc, &area, background.get());
+// Paints off screen first, then copies the result in one step, so nothing
+// flickers; `keepUnderneath` starts from what the window shows now.
+void Win32Window::PaintBuffered(HDC dc, const RECT& area, bool keepUnderneath,
+                                const std::function<void(PaintDevice&)>& paint) {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    win32::ScopedMemoryDC memory(::CreateCompatibleDC(dc));
+    win32::ScopedBitmap bitmap(::CreateCompatibleBitmap(dc, width, height));
+    if (!memory || !bitmap) {
+        GdiPaintDevice device(dc);
+        paint(device);
+        return;
+    }
+    win32::SelectedObject selected(memory.get(), bitmap.get());
+    if (keepUnderneath) {
+        ::BitBlt(memory.get(), 0, 0, width, height, dc, area.left, area.top, SRCCOPY);
+    }
+    ::SetViewportOrgEx(memory.get(), -area.left, -area.top, nullptr);
+    {
+        GdiPaintDevice device(memory.get());
+        paint(device);
+    }
+    ::SetViewportOrgEx(memory.get(), 0, 0, nullptr);
+    ::BitBlt(dc, area.left, area.top, width, height, memory.get(), 0, 0, SRCCOPY);
 }
 
 } // namespace toolkit

@@ -7,8 +7,9 @@
 
 namespace toolkit {
 
-// The window of one form: a borderless pop-up that paints its colour, double
-// buffered when asked, and is alpha blended as a layered window.
+// The window of one form: a borderless pop-up, alpha blended as a layered
+// window. It turns paint and pointer messages into the form's portable events
+// and paints through GDI, double buffered when asked.
 class Win32Window : public NativeWindow {
 public:
     Win32Window(const CreateParams& params, WindowEvents& events);
@@ -21,17 +22,24 @@ public:
     void SetColor(Color color) override;
     void SetDoubleBuffered(bool on) override { doubleBuffered_ = on; }
     void SetAlphaBlend(bool on, std::uint8_t value) override;
+    void Invalidate(const Rect& area) override;
+    void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) override;
+    void CapturePointer(bool on) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                        LPARAM lParam) noexcept;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
-    void PaintInto(HDC dc, const RECT& area);
+    void PaintBuffered(HDC dc, const RECT& area, bool keepUnderneath,
+                       const std::function<void(PaintDevice&)>& paint);
+    void PointerMoved(WPARAM wParam, LPARAM lParam);
+    void CaptureLost();
 
     WindowEvents& events_;
-    Color color_;
     bool doubleBuffered_ = false;
+    bool trackingLeave_ = false; // a WM_MOUSELEAVE is on order
+    bool holdsPointer_ = false;
     win32::ScopedWindow window_;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "art/Image.h"
+
+namespace art {
+
+// The toolbar's button symbols.
+enum class Glyph {
+    StandBy,
+    Hibernate,
+    LockStation,
+    LogOff,
+    Screensaver,
+    MonitorOff,
+    Restart,
+    ShutDown,
+    Speaker,      // sound on: a loudspeaker with sound waves
+    SpeakerMuted, // a loudspeaker with a cross
+    Settings,
+    HelpPage,
+    Exit,
+};
+
+inline constexpr std::array AllGlyphs{
+    Glyph::StandBy,    Glyph::Hibernate, Glyph::LockStation, Glyph::LogOff,  Glyph::Screensaver,
+    Glyph::MonitorOff, Glyph::Restart,   Glyph::ShutDown,    Glyph::Speaker, Glyph::SpeakerMuted,
+    Glyph::Settings,   Glyph::HelpPage,  Glyph::Exit};
+
+constexpr int GlyphCellSize = 55;
+constexpr int GlyphCellCount = 4;
+// 0xAARRGGBB: the toolbar's colour under every symbol, and the ink of each cell
+// (normal, pointer over, pressed, disabled).
+constexpr std::uint32_t GlyphBackground = 0xFFE6E6E6;
+inline constexpr std::array<std::uint32_t, GlyphCellCount> GlyphInks{0xFF737373, 0xFF003364,
+                                                                     0xFF001747, 0xFFD0D0D0};
+
+// An opaque strip of four 55 x 55 cells, the symbol in each cell's ink.
+Image DrawGlyphStrip(Glyph glyph);
+
+} // namespace art

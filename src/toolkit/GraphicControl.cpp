@@ -1,0 +1,122 @@
+#include "toolkit/GraphicControl.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+
+namespace toolkit {
+
+GraphicControl::GraphicControl() = default;
+
+GraphicControl::~GraphicControl() {
+    SetParent(nullptr);
+}
+
+void GraphicControl::SetParent(Form* parent) {
+    if (parent == parent_) {
+        return;
+    }
+    if (parent_) {
+        parent_->InvalidateRect(BoundsRect());
+        parent_->RemoveControl(*this);
+    }
+    parent_ = parent;
+    if (parent_) {
+        parent_->InsertControl(*this);
+        Invalidate();
+    }
+}
+
+Rect GraphicControl::BoundsRect() const {
+    return {bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height};
+}
+
+void GraphicControl::SetBounds(const Bounds& bounds) {
+    if (bounds == bounds_) {
+        return;
+    }
+    Invalidate();
+    bounds_ = bounds;
+    Invalidate();
+}
+
+void GraphicControl::SetVisible(bool visible) {
+    if (visible == visible_) {
+        return;
+    }
+    visible_ = visible;
+    if (parent_) {
+        parent_->InvalidateRect(BoundsRect());
+    }
+}
+
+void GraphicControl::SetEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    Invalidate();
+}
+
+Color GraphicControl::GetColor() const {
+    return parentColor_ && parent_ ? parent_->GetColor() : color_;
+}
+
+void GraphicControl::SetColor(Color color) {
+    color_ = color;
+    parentColor_ = false;
+    Invalidate();
+}
+
+void GraphicControl::Invalidate() {
+    if (parent_ && visible_) {
+        parent_->InvalidateRect(BoundsRect());
+    }
+}
+
+void GraphicControl::PaintNow() {
+    if (parent_) {
+        parent_->PaintControlNow(*this);
+    }
+}
+
+void GraphicControl::PaintOn(PaintDevice& device) {
+    toolkit::Canvas canvas(device, {bounds_.Left, bounds_.Top});
+    canvas.Font = Font;
+    canvas_ = &canvas;
+    Paint();
+    canvas_ = nullptr;
+}
+
+void GraphicControl::MouseDown(MouseButton Button, ShiftState Shift, int X, int Y) {
+    if (OnMouseDown) {
+        Fire([&] { OnMouseDown(*this, Button, Shift, X, Y); });
+    }
+}
+
+void GraphicControl::MouseMove(ShiftState Shift, int X, int Y) {
+    if (OnMouseMove) {
+        Fire([&] { OnMouseMove(*this, Shift, X, Y); });
+    }
+}
+
+void GraphicControl::MouseUp(MouseButton Button, ShiftState Shift, int X, int Y) {
+    if (OnMouseUp) {
+        Fire([&] { OnMouseUp(*this, Button, Shift, X, Y); });
+    }
+}
+
+void GraphicControl::Click() {
+    if (OnClick) {
+        Fire([&] { OnClick(*this); });
+    }
+}
+
+void GraphicControl::Fire(const std::function<void()>& handler) {
+    if (parent_) {
+        parent_->GetApplication().Dispatch(handler);
+    } else {
+        handler();
+    }
+}
+
+} // namespace toolkit

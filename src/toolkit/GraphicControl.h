@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "base/Color.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Component.h"
+#include "toolkit/CreateParams.h"
+#include "toolkit/Font.h"
+#include "toolkit/Geometry.h"
+#include "toolkit/Mouse.h"
+
+namespace toolkit {
+
+class Form;
+
+// A windowless control: it lives in its parent form's window, paints on a
+// canvas there and gets the pointer events the form routes to it.
+class GraphicControl : public Component {
+public:
+    GraphicControl();
+    ~GraphicControl() override;
+
+    Form* Parent() const { return parent_; }
+    // Adds the control on top of the parent's others (or removes it, for null).
+    void SetParent(Form* parent);
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width; }
+    int Height() const { return bounds_.Height; }
+    void SetBounds(const Bounds& bounds);
+    void SetLeft(int left) { SetBounds({left, bounds_.Top, bounds_.Width, bounds_.Height}); }
+    void SetTop(int top) { SetBounds({bounds_.Left, top, bounds_.Width, bounds_.Height}); }
+    void SetWidth(int width) { SetBounds({bounds_.Left, bounds_.Top, width, bounds_.Height}); }
+    void SetHeight(int height) { SetBounds({bounds_.Left, bounds_.Top, bounds_.Width, height}); }
+    // The control's area in its parent's pixels.
+    Rect BoundsRect() const;
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // The parent's colour until a colour of its own is set.
+    Color GetColor() const;
+    void SetColor(Color color);
+    bool ParentColor() const { return parentColor_; }
+
+    toolkit::Font Font;
+    std::wstring Hint;
+
+    NotifyEvent OnClick;
+    MouseEvent OnMouseDown;
+    MouseMoveEvent OnMouseMove;
+    MouseEvent OnMouseUp;
+
+    // Asks for the control's area to be painted again soon.
+    void Invalidate();
+    // Runs Paint now, on the control's canvas, if its window is on screen.
+    void PaintNow();
+
+protected:
+    // The canvas, valid while Paint runs.
+    toolkit::Canvas& GetCanvas() const { return *canvas_; }
+
+    virtual void Paint() {}
+    // The hooks below raise the matching events; an override calls them for that.
+    virtual void MouseDown(MouseButton Button, ShiftState Shift, int X, int Y);
+    virtual void MouseMove(ShiftState Shift, int X, int Y);
+    virtual void MouseUp(MouseButton Button, ShiftState Shift, int X, int Y);
+    virtual void Click();
+    // The pointer entered or left the control's rectangle.
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+
+    // Runs an event handler as the application runs every handler.
+    void Fire(const std::function<void()>& handler);
+
+private:
+    friend class Form;
+    friend class PointerDispatch;
+
+    void PaintOn(PaintDevice& device);
+
+    Form* parent_ = nullptr;
+    Bounds bounds_{0, 0, 0, 0};
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool parentColor_ = true;
+    Color color_ = Rgb(240, 240, 240);
+    toolkit::Canvas* canvas_ = nullptr;
+};
+
+} // namespace toolkit

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "art/Glyphs.h"
+#include "art/ProgramIcon.h"
+#include "art/SwitchPictures.h"
+
+namespace {
+
+int Channel(std::uint32_t colour, int shift) {
+    return int(colour >> shift) & 0xFF;
+}
+
+// How far the pixel has gone from the background toward the normal ink, 0 to 1.
+double InkAmount(std::uint32_t pixel) {
+    return double(Channel(art::GlyphBackground, 0) - Channel(pixel, 0)) /
+           (Channel(art::GlyphBackground, 0) - Channel(art::GlyphInks[0], 0));
+}
+
+TEST(GlyphStrips, EachIsFourCellsOfOneSymbolInTheCellsInkOnTheBackground) {
+    for (art::Glyph glyph : art::AllGlyphs) {
+        const art::Image strip = art::DrawGlyphStrip(glyph);
+        ASSERT_EQ(strip.Width, 220);
+        ASSERT_EQ(strip.Height, 55);
+        for (int cell = 0; cell < 4; ++cell) {
+            const std::uint32_t ink = art::GlyphInks[cell];
+            int solid = 0;
+            for (int y = 0; y < 55; ++y) {
+                for (int x = 0; x < 55; ++x) {
+                    const std::uint32_t pixel = strip.At(cell * 55 + x, y);
+                    // The same coverage as cell 0, mixed from this cell's ink.
+                    const double amount = InkAmount(strip.At(x, y));
+                    ASSERT_EQ(pixel >> 24, 0xFFu);
+                    for (int shift : {0, 8, 16}) {
+                        const double expected =
+                            Channel(art::GlyphBackground, shift) +
+                            amount * (Channel(ink, shift) - Channel(art::GlyphBackground, shift));
+                        ASSERT_NEAR(Channel(pixel, shift), expected, 1.5)
+                            << int(glyph) << " cell " << cell << " at " << x << "," << y;
+                    }
+                    solid += (pixel == ink);
+                    // A margin all round, so nothing is lost where a button crops its cell.
+                    if (x < 2 || y < 2 || x > 52 || y > 52) {
+                        ASSERT_EQ(pixel, art::GlyphBackground)
+                            << int(glyph) << " cell " << cell << " at " << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GT(solid, 150) << int(glyph) << " cell " << cell;
+        }
+    }
+}
+
+TEST(GlyphStrips, NoTwoSymbolsAreAlike) {
+    std::vector<art::Image> strips;
+    for (art::Glyph glyph : art::AllGlyphs) {
+        strips.push_back(art::DrawGlyphStrip(glyph));
+    }
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        for (std::size_t j = i + 1; j < strips.size(); ++j) {
+            int different = 0;
+            for (int y = 0; y < 55; ++y) {
+                for (int x = 0; x < 55; ++x) {
+                    different += std::abs(InkAmount(strips[i].At(x, y)) -
+                                          InkAmount(strips[j].At(x, y))) > 0.5;
+                }
+            }
+            EXPECT_GT(different, 100) << i << " and " << j;
+        }
+    }
+}
+
+TEST(TrayIcon, IsABlueBadgeWithALightSymbolAndTransparentCorners) {
+    const art::Image icon = art::DrawTrayIcon();
+    ASSERT_EQ(icon.Width, 16);
+    ASSERT_EQ(icon.Height, 16);
+    for (auto [x, y] : {std::pair{0, 0}, {15, 0}, {0, 15}, {15, 15}}) {
+        EXPECT_EQ(icon.At(x, y) >> 24, 0u) << x << "," << y;
+    }
+    int blue = 0;
+    int light = 0;
+    for (std::uint32_t p : icon.Pixels) {
+        if (p >> 24 == 0xFF) {
+            blue += Channel(p, 0) > Channel(p, 16) + 80;
+            light += Channel(p, 16) > 170 && Channel(p, 0) > 230;
+        }
+    }
+    EXPECT_GT(blue, 60);
+    EXPECT_GT(light, 15);
+}
+
+TEST(SwitchPictures, OffIsAPlainSquareOnAddsAGreyCheckMark) {
+    const art::Image no = art::DrawNoPicture();
+    const art::Image yes = art::DrawYesPicture();
+    ASSERT_EQ(no.Width, 22);
+    ASSERT_EQ(yes.Height, 22);
+    for (std::uint32_t p : no.Pixels) {
+        ASSERT_EQ(p, 0xFFF0F0F0u);
+    }
+    int checked = 0;
+    for (std::uint32_t p : yes.Pixels) {
+        ASSERT_EQ(p >> 24, 0xFFu);
+        ASSERT_TRUE(Channel(p, 0) == Channel(p, 8) && Channel(p, 8) == Channel(p, 16));
+        ASSERT_GE(Channel(p, 0), 0x66);
+        checked += (p == 0xFF666666);
+    }
+    EXPECT_GT(checked, 15);
+    EXPECT_EQ(yes.At(0, 0), 0xFFF0F0F0u);
+    EXPECT_EQ(yes.At(21, 21), 0xFFF0F0F0u);
+}
+
+} // namespace
