@@ -9,8 +9,8 @@
 #include "system/win32/Win32FileSystem.h"
 #include "system/win32/Win32HotKeys.h"
 #include "system/win32/Win32NamedMutexes.h"
-#include "system/win32/Win32PowerCalls.h"
 #include "system/win32/Win32OsVersion.h"
+#include "system/win32/Win32PowerCalls.h"
 #include "system/win32/Win32ShellFolders.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/win32/Win32Platform.h"
@@ -27,7 +27,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32ConsoleRunner console;
     sys::Win32BrightnessDevices brightness;
     sys::Win32OsVersion version;
-    sys::System system{mutexes, folders, files,      desktop, hotKeys,
+    sys::System system{mutexes, folders,   files,   desktop,    hotKeys,
                        power,   waitables, console, brightness, version};
     toolkit::Win32Platform platform(L"Orvalis");
     Program program(platform, system);

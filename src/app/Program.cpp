@@ -24,7 +24,9 @@ bool Program::Start() {
     return true;
 }
 
-void Program::Run() { Application.Run(); }
+void Program::Run() {
+    Application.Run();
+}
 
 void Program::End() {
     Application.DestroyForms();

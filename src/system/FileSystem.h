@@ -11,7 +11,7 @@ namespace sys {
 class OpenFile {
 public:
     virtual ~OpenFile() = default;
-    virtual std::uint64_t Size() = 0;                        // throws IoError
+    virtual std::uint64_t Size() = 0;                      // throws IoError
     virtual void Read(std::span<std::uint8_t> buffer) = 0; // all of it, or throws IoError
 };
 

@@ -6,8 +6,8 @@
 #include "system/FileSystem.h"
 #include "system/HotKeys.h"
 #include "system/NamedMutexes.h"
-#include "system/PowerCalls.h"
 #include "system/OsVersion.h"
+#include "system/PowerCalls.h"
 #include "system/ShellFolders.h"
 #include "system/WaitableObjects.h"
 

@@ -39,7 +39,9 @@ void Application::Terminate() {
     }
 }
 
-void Application::ProcessMessages() { platform_.ProcessPendingMessages(); }
+void Application::ProcessMessages() {
+    platform_.ProcessPendingMessages();
+}
 
 void Application::DestroyForms() {
     while (!forms_.empty()) {
@@ -49,9 +51,13 @@ void Application::DestroyForms() {
     mainForm_ = nullptr;
 }
 
-std::wstring Application::ExeName() const { return platform_.ExecutablePath(); }
+std::wstring Application::ExeName() const {
+    return platform_.ExecutablePath();
+}
 
-WindowId Application::Handle() const { return platform_.ApplicationWindow(); }
+WindowId Application::Handle() const {
+    return platform_.ApplicationWindow();
+}
 
 void Application::Dispatch(const std::function<void()>& handler) {
     try {

@@ -5,8 +5,7 @@
 namespace toolkit {
 
 Timer::Timer(Application& application)
-    : application_(application),
-      native_(application.GetPlatform().CreateNativeTimer([this] {
+    : application_(application), native_(application.GetPlatform().CreateNativeTimer([this] {
           if (OnTimer) {
               application_.Dispatch([this] { OnTimer(*this); });
           }

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-
 namespace win32 {
 
 // Owns one Win32 handle and releases it with the matching call.
@@ -37,11 +36,21 @@ private:
     Handle handle_ = Invalid;
 };
 
-inline void CloseKernelHandle(HANDLE handle) { ::CloseHandle(handle); }
-inline void DestroyWindowHandle(HWND window) { ::DestroyWindow(window); }
-inline void DeleteGdiObject(HGDIOBJ object) { ::DeleteObject(object); }
-inline void DeleteDeviceContext(HDC dc) { ::DeleteDC(dc); }
-inline void ReleaseModule(HMODULE module) { ::FreeLibrary(module); }
+inline void CloseKernelHandle(HANDLE handle) {
+    ::CloseHandle(handle);
+}
+inline void DestroyWindowHandle(HWND window) {
+    ::DestroyWindow(window);
+}
+inline void DeleteGdiObject(HGDIOBJ object) {
+    ::DeleteObject(object);
+}
+inline void DeleteDeviceContext(HDC dc) {
+    ::DeleteDC(dc);
+}
+inline void ReleaseModule(HMODULE module) {
+    ::FreeLibrary(module);
+}
 
 // Kernel objects: mutexes, events, timers, processes, pipes (null when invalid).
 using ScopedHandle = Scoped<HANDLE, CloseKernelHandle>;

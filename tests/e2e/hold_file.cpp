@@ -8,8 +8,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("usage: hold_file PATH\n", stderr);
         return 2;
     }
-    HANDLE file =
-        CreateFileW(argv[1], GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(argv[1], GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         std::printf("cannot open: error %lu\n", GetLastError());
         return 1;

@@ -6,7 +6,8 @@
 namespace {
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           std::uint32_t(bytes[at + 3]) << 24;
 }
 
 TEST(IcoFile, DirectoryListsEverySizeWithItsOffset) {

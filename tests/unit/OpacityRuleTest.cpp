@@ -15,8 +15,8 @@ TEST(OpacityRule, ClampsStoresBackAndSetsTheWindow) {
         std::uint8_t alpha;
     };
     const Case cases[] = {
-        {0, true, 1, true, 2},        {1, true, 1, true, 2},       {50, true, 50, true, 127},
-        {90, true, 90, true, 229},    {99, true, 99, true, 252},   {100, true, 100, false, 255},
+        {0, true, 1, true, 2},        {1, true, 1, true, 2},        {50, true, 50, true, 127},
+        {90, true, 90, true, 229},    {99, true, 99, true, 252},    {100, true, 100, false, 255},
         {150, true, 100, false, 255}, {200, true, 100, false, 255}, {50, false, 50, false, 127},
         {0, false, 1, false, 2},
     };

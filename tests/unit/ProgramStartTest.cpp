@@ -84,9 +84,9 @@ TEST_F(ProgramStart, FirstStartDocksAToolWindowAtTheLeftWithTheDefaults) {
 
     const auto hotKey = fakes.HotKeys.Registered.find({program.Form1->Handle(), 0});
     ASSERT_NE(hotKey, fakes.HotKeys.Registered.end());
-    EXPECT_EQ(hotKey->second, (sys::FakeHotKeys::Key{sys::HotKeyModifier::Control |
-                                                         sys::HotKeyModifier::Alt,
-                                                     sys::VirtualKey::F5}));
+    EXPECT_EQ(hotKey->second,
+              (sys::FakeHotKeys::Key{sys::HotKeyModifier::Control | sys::HotKeyModifier::Alt,
+                                     sys::VirtualKey::F5}));
 }
 
 TEST_F(ProgramStart, SettingsWindowIsCreatedAfterTheToolbarAndOwnedByIt) {

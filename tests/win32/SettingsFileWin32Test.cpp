@@ -32,8 +32,8 @@ std::vector<std::uint8_t> ReadBytes(const std::wstring& path) {
                                          0, nullptr));
     std::vector<std::uint8_t> bytes(4096);
     DWORD read = 0;
-    EXPECT_TRUE(file.valid() && ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read,
-                                           nullptr));
+    EXPECT_TRUE(file.valid() &&
+                ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr));
     bytes.resize(read);
     return bytes;
 }
@@ -122,8 +122,8 @@ TEST_F(SettingsFileWin32, FailedSaveLeavesTheOldFileWhole) {
     const std::wstring path = folder + L"power.ini";
     {
         // Another program holds the file open and does not let it be replaced.
-        win32::ScopedFile holder(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                               nullptr, OPEN_EXISTING, 0, nullptr));
+        win32::ScopedFile holder(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                               OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(holder.valid());
         TSettings changed;
         changed.AutoRun = false;
@@ -166,8 +166,8 @@ TEST_F(SettingsFileWin32, ReadOnlyFileIsNotOpenedForWriting) {
     const std::wstring path = folder + L"power.ini";
     ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
     {
-        win32::ScopedFile probe(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                              OPEN_EXISTING, 0, nullptr));
+        win32::ScopedFile probe(
+            ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         if (probe.valid()) {
             // Wine keeps the attribute in the Unix mode bits, which root bypasses.
             GTEST_SKIP() << "this platform lets the user write read-only files";

@@ -40,7 +40,9 @@ bool FakeFileSystem::DirectoryExists(const std::wstring& path) {
     return Directories.contains(path);
 }
 
-bool FakeFileSystem::FileExists(const std::wstring& path) { return Files.contains(path); }
+bool FakeFileSystem::FileExists(const std::wstring& path) {
+    return Files.contains(path);
+}
 
 bool FakeFileSystem::MakeDirectory(const std::wstring& path) {
     if (Directories.contains(path) || !Directories.contains(Parent(path))) {
@@ -53,8 +55,9 @@ bool FakeFileSystem::MakeDirectory(const std::wstring& path) {
 
 std::unique_ptr<OpenFile> FakeFileSystem::OpenReadWrite(const std::wstring& path) {
     if (Locked.contains(path)) {
-        throw IoError(L"Cannot open file \"" + path + L"\". The process cannot access the file "
-                      L"because it is being used by another process.",
+        throw IoError(L"Cannot open file \"" + path +
+                          L"\". The process cannot access the file "
+                          L"because it is being used by another process.",
                       SharingViolation);
     }
     auto file = Files.find(path);
@@ -71,7 +74,8 @@ void FakeFileSystem::ReplaceContents(const std::wstring& path,
                       PathNotFound);
     }
     if (Locked.contains(path)) {
-        throw IoError(L"Cannot create file \"" + path + L"\". Sharing violation.", SharingViolation);
+        throw IoError(L"Cannot create file \"" + path + L"\". Sharing violation.",
+                      SharingViolation);
     }
     if (FailWrites) {
         throw IoError(L"Cannot create file \"" + path + L"\". The disk is full.", DiskFull);

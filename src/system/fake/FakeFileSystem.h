@@ -19,8 +19,8 @@ public:
 
     std::set<std::wstring> Directories;
     std::map<std::wstring, std::vector<std::uint8_t>> Files;
-    std::set<std::wstring> Locked;   // held by another process without sharing
-    bool FailWrites = false;         // the disk refuses new data
+    std::set<std::wstring> Locked; // held by another process without sharing
+    bool FailWrites = false;       // the disk refuses new data
     std::vector<std::wstring> CreatedDirectories;
 };
 

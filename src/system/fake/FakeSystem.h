@@ -7,8 +7,8 @@
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeHotKeys.h"
 #include "system/fake/FakeNamedMutexes.h"
-#include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeOsVersion.h"
+#include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeShellFolders.h"
 #include "system/fake/FakeWaitableObjects.h"
 

@@ -4,9 +4,13 @@
 
 namespace sys {
 
-WindowId Win32Desktop::DesktopWindow() { return reinterpret_cast<WindowId>(::GetDesktopWindow()); }
+WindowId Win32Desktop::DesktopWindow() {
+    return reinterpret_cast<WindowId>(::GetDesktopWindow());
+}
 
-int Win32Desktop::PrimaryScreenHeight() { return ::GetSystemMetrics(SM_CYSCREEN); }
+int Win32Desktop::PrimaryScreenHeight() {
+    return ::GetSystemMetrics(SM_CYSCREEN);
+}
 
 bool Win32Desktop::IsWindowVisible(WindowId window) {
     return ::IsWindowVisible(reinterpret_cast<HWND>(window));
