@@ -165,6 +165,13 @@ WindowId HeadlessPlatform::CaptureWindow() const {
     return 0;
 }
 
+// A point given in one window's client area, in another's.
+Point HeadlessPlatform::PointIn(WindowId target, WindowId source, int x, int y) const {
+    const Bounds& from = windows_.at(source).Bounds;
+    const Bounds& to = windows_.at(target).Bounds;
+    return {x + from.Left - to.Left, y + from.Top - to.Top};
+}
+
 WindowId HeadlessPlatform::InputTarget(WindowId id) const {
     const WindowId captured = CaptureWindow();
     return captured ? captured : id;
@@ -187,28 +194,19 @@ ShiftState HeadlessPlatform::Held(ShiftState keys) const {
 // them in its own client pixels.
 void HeadlessPlatform::PointerMove(WindowId id, int x, int y, ShiftState keys) {
     const WindowId target = InputTarget(id);
-    const Bounds& from = windows_.at(id).Bounds;
-    const Bounds& to = windows_.at(target).Bounds;
-    windows_.at(target).Events->PointerMoved({x + from.Left - to.Left, y + from.Top - to.Top},
-                                             Held(keys));
+    windows_.at(target).Events->PointerMoved(PointIn(target, id, x, y), Held(keys));
 }
 
 void HeadlessPlatform::ButtonDown(WindowId id, MouseButton button, int x, int y, ShiftState keys) {
     const WindowId target = InputTarget(id);
-    const Bounds& from = windows_.at(id).Bounds;
-    const Bounds& to = windows_.at(target).Bounds;
     buttonsHeld_[int(button)] = true;
-    windows_.at(target).Events->ButtonPressed(button, Held(keys),
-                                              {x + from.Left - to.Left, y + from.Top - to.Top});
+    windows_.at(target).Events->ButtonPressed(button, Held(keys), PointIn(target, id, x, y));
 }
 
 void HeadlessPlatform::ButtonUp(WindowId id, MouseButton button, int x, int y, ShiftState keys) {
     const WindowId target = InputTarget(id);
-    const Bounds& from = windows_.at(id).Bounds;
-    const Bounds& to = windows_.at(target).Bounds;
     buttonsHeld_[int(button)] = false;
-    windows_.at(target).Events->ButtonReleased(button, Held(keys),
-                                               {x + from.Left - to.Left, y + from.Top - to.Top});
+    windows_.at(target).Events->ButtonReleased(button, Held(keys), PointIn(target, id, x, y));
 }
 
 void HeadlessPlatform::PointerLeave(WindowId id) {

@@ -86,6 +86,7 @@ public:
 private:
     class HeadlessWindow;
     WindowId InputTarget(WindowId id) const;
+    Point PointIn(WindowId target, WindowId source, int x, int y) const;
     ShiftState Held(ShiftState keys) const;
     void PaintPending();
     class HeadlessTimer;
