@@ -99,9 +99,14 @@ bool TPowerManager::StopWakeUpTimer() {
     if (!FWakeUpTimerEnabled) {
         return false;
     }
-    // The thread object lives until joined, so this reaches it even if it
-    // expired a moment ago.
-    unit_.WakeUpTimer->Stop();
+    // Every thread that has not ended is asked, not just the latest: when two
+    // starts overlapped, the armed timer may belong to the earlier thread.
+    // Thread objects live until joined, so a stop never reaches a destroyed one.
+    for (const auto& thread : threads_) {
+        if (!thread->Ended()) {
+            thread->Stop();
+        }
+    }
     return true;
 }
 

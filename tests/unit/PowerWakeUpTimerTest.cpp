@@ -207,14 +207,40 @@ TEST_F(WakeUpTimerTest, SecondStartBeforeTheFirstArmsMakesASecondTimer) {
     EXPECT_EQ(armed, (std::set<int>{1, 2}));
     ASSERT_TRUE(manager.IsWakeUpTimerEnabled());
 
-    // A stop reaches the latest thread only; the first one's timer stays armed.
+    // A stop cancels both wake-ups, so none is left to surprise the user.
     EXPECT_TRUE(manager.StopWakeUpTimer());
+    ASSERT_TRUE(first->WaitUntilEnded(Patience));
     ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
+    std::set<int> cancelled;
+    for (const auto& call : objects.TimerCalls()) {
+        if (call.Name == "CancelWaitableTimer") {
+            cancelled.insert(call.Timer);
+        }
+    }
+    EXPECT_EQ(cancelled, (std::set<int>{1, 2}));
+    EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
+    objects.Advance(1h);
+    application.ProcessMessages();
+    EXPECT_TRUE(senders.empty());
+}
+
+TEST_F(WakeUpTimerTest, StopReachesTheArmedThreadWhenALaterOneFailedToArm) {
+    objects.HoldWaits();
+    ASSERT_TRUE(manager.StartWakeUpTimer(10));
+    TWakeUpTimer* first = &Latest();
+    objects.FailTimerSetting = true; // only the second thread's timer refuses to arm
+    ASSERT_TRUE(manager.StartWakeUpTimer(20));
+    objects.FailTimerSetting = false;
+    objects.ReleaseWaits();
+    ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
+    ASSERT_TRUE(Eventually([&] { return manager.IsWakeUpTimerEnabled(); }));
+
+    EXPECT_TRUE(manager.StopWakeUpTimer());
+    ASSERT_TRUE(first->WaitUntilEnded(Patience));
     EXPECT_EQ(objects.TimerCalls().back().Name, "CancelWaitableTimer");
-    EXPECT_EQ(objects.TimerCalls().back().Timer, 2);
-    objects.Advance(10s);
-    ASSERT_TRUE(PumpUntil([&] { return !senders.empty(); }));
-    EXPECT_EQ(senders[0], first);
+    EXPECT_EQ(objects.TimerCalls().back().Timer, 1);
+    EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
+    EXPECT_TRUE(manager.StartWakeUpTimer(60)); // no longer refused
 }
 
 TEST_F(WakeUpTimerTest, OnWakeUpMayStartTheNextTimer) {
