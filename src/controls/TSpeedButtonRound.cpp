@@ -17,9 +17,10 @@ bool TSpeedButtonRound::HitTest(int X, int Y) const {
     // The round area of the two sizes the button was drawn for; every other
     // size counts everywhere as on the button.
     const auto within = [&](int cx, int cy, int radius) {
-        const int dx = std::abs(cx - X);
-        const int dy = std::abs(cy - Y);
-        return std::lround(std::sqrt(double(dx * dx + dy * dy))) <= radius;
+        // In double: a captured pointer can be far outside, where int squares overflow.
+        const double dx = double(cx) - X;
+        const double dy = double(cy) - Y;
+        return std::lround(std::sqrt(dx * dx + dy * dy)) <= radius;
     };
     if (Width() == 60) {
         return within(30, 30, 25);
@@ -94,9 +95,13 @@ void TSpeedButtonRound::SetGlyph(const toolkit::Bitmap& Value) {
 }
 
 void TSpeedButtonRound::SetDown(bool Value) {
-    if (Value == FDown) {
+    // A sibling being released releases its own siblings, this one included;
+    // while this one is changing that must not start it over, or two buttons
+    // of a group that are both down would release each other for ever.
+    if (Value == FDown || changingDown_) {
         return;
     }
+    changingDown_ = true;
     if (FGroupIndex != 0 && Parent()) {
         toolkit::Form& parent = *Parent();
         for (int i = 0; i < parent.ControlCount(); ++i) {
@@ -106,6 +111,7 @@ void TSpeedButtonRound::SetDown(bool Value) {
             }
         }
     }
+    changingDown_ = false;
     FDown = Value;
     Repaint();
 }

@@ -64,6 +64,7 @@ private:
     bool FAllowAllUp = false;
     std::wstring FCaption;
     bool FDown = false;
+    bool changingDown_ = false;
     bool FFlat = false;
     toolkit::Bitmap FGlyph;
     int FGroupIndex = 0;

@@ -308,6 +308,30 @@ TEST_F(SpeedButtonTest, PressingAGroupedButtonReleasesItsGroupAndNothingElse) {
     EXPECT_FALSE(a.Down());
 }
 
+TEST_F(SpeedButtonTest, TwoDownButtonsPutIntoOneGroupReleaseEachOtherOnce) {
+    TSpeedButtonRound& a = Add({0, 0, 55, 55});
+    TSpeedButtonRound& b = Add({60, 0, 55, 55});
+    a.SetDown(true);
+    b.SetDown(true);
+    a.SetGroupIndex(1);
+    b.SetGroupIndex(1);
+    a.SetDown(false);
+    EXPECT_FALSE(a.Down());
+    EXPECT_FALSE(b.Down());
+}
+
+TEST_F(SpeedButtonTest, AHeldButtonPopsUpWhenTheCapturedPointerGoesFarAway) {
+    // 65536 pixels off, the squared distance no longer fits in 32 bits.
+    for (int width : {60, 50}) {
+        TSpeedButtonRound& button = Add({0, 0, width, width});
+        Down(width / 2, width / 2);
+        Move(width / 2 + 65536, width / 2);
+        EXPECT_FALSE(button.Down()) << width;
+        Up(width / 2 + 65536, width / 2);
+        button.SetParent(nullptr);
+    }
+}
+
 TEST_F(SpeedButtonTest, AGroupedButtonPopsUpWhenThePointerSlidesOffItsRoundArea) {
     TSpeedButtonRound& button = Add({10, 10, 60, 60});
     button.SetGroupIndex(1);
