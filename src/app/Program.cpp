@@ -3,6 +3,10 @@
 Program::Program(toolkit::Platform& platform, sys::System& system)
     : Application(platform), system_(system) {}
 
+Program::~Program() {
+    End();
+}
+
 int Program::Main() {
     if (!Start()) {
         return 0;

@@ -12,6 +12,8 @@
 class Program {
 public:
     Program(toolkit::Platform& platform, sys::System& system);
+    // Destroys the forms while the state their handlers use still exists.
+    ~Program();
 
     // Runs the program to its end and gives the exit code.
     int Main();
