@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/Program.h"
+#include "base/Failure.h"
 #include "system/win32/ComApartment.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
@@ -30,6 +31,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::System system{mutexes, folders,   files,   desktop,    hotKeys,
                        power,   waitables, console, brightness, version};
     toolkit::Win32Platform platform(L"Orvalis");
-    Program program(platform, system);
-    return program.Main();
+    try {
+        Program program(platform, system);
+        return program.Main();
+    } catch (const Failure& failure) {
+        // Only a failure to make the windows themselves gets this far.
+        ::MessageBoxW(nullptr, failure.Message().c_str(), L"Orvalis", MB_OK | MB_ICONERROR);
+        return 1;
+    }
 }

@@ -1,8 +1,8 @@
-#include "system/win32/SystemErrorText.h"
+#include "win32/SystemErrorText.h"
 
 #include <windows.h>
 
-namespace sys {
+namespace win32 {
 
 std::wstring SystemErrorText(unsigned long error) {
     wchar_t* buffer = nullptr;
@@ -20,4 +20,4 @@ std::wstring SystemErrorText(unsigned long error) {
     return text;
 }
 
-} // namespace sys
+} // namespace win32

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace sys {
+namespace win32 {
 
 // The system's own text for an error code, such as "Access denied.".
 std::wstring SystemErrorText(unsigned long error);
 
-} // namespace sys
+} // namespace win32

@@ -5,15 +5,16 @@
 #include <optional>
 
 #include "system/IoError.h"
-#include "system/win32/SystemErrorText.h"
 #include "win32/ScopedHandles.h"
+#include "win32/SystemErrorText.h"
 
 namespace sys {
 
 namespace {
 
 [[noreturn]] void Raise(const wchar_t* what, const std::wstring& path, DWORD error) {
-    throw IoError(std::wstring(what) + L" \"" + path + L"\". " + SystemErrorText(error), error);
+    throw IoError(std::wstring(what) + L" \"" + path + L"\". " + win32::SystemErrorText(error),
+                  error);
 }
 
 // The attributes of what the path leads to, links followed.
@@ -47,6 +48,12 @@ public:
         }
         if (read != buffer.size()) {
             Raise(L"Cannot read file", path_, ERROR_HANDLE_EOF);
+        }
+    }
+
+    void Close() override {
+        if (!file_.close()) {
+            Raise(L"Cannot close file", path_, ::GetLastError());
         }
     }
 

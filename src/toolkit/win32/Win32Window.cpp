@@ -1,5 +1,8 @@
 #include "toolkit/win32/Win32Window.h"
 
+#include "base/Failure.h"
+#include "win32/SystemErrorText.h"
+
 #include <windowsx.h>
 
 #include "toolkit/win32/GdiPaintDevice.h"
@@ -52,9 +55,13 @@ Win32Window::Win32Window(const CreateParams& params, WindowEvents& events) : eve
         exStyle |= WS_EX_TOPMOST;
     }
     const Bounds& b = params.Bounds;
-    ::CreateWindowExW(exStyle, ClassName, params.Caption.c_str(), WS_POPUP | WS_CLIPCHILDREN,
-                      b.Left, b.Top, b.Width, b.Height, reinterpret_cast<HWND>(params.Owner),
-                      nullptr, ::GetModuleHandleW(nullptr), this);
+    if (!::CreateWindowExW(exStyle, ClassName, params.Caption.c_str(), WS_POPUP | WS_CLIPCHILDREN,
+                           b.Left, b.Top, b.Width, b.Height, reinterpret_cast<HWND>(params.Owner),
+                           nullptr, ::GetModuleHandleW(nullptr), this)) {
+        // A form without its window would run on unseen, holding the single instance.
+        throw Failure(L"The window \"" + params.Caption + L"\" could not be created. " +
+                      win32::SystemErrorText(::GetLastError()));
+    }
 }
 
 WindowId Win32Window::Handle() const {
