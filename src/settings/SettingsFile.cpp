@@ -12,12 +12,12 @@ void LoadSettings(sys::FileSystem& files, const std::wstring& SettingsFolder, TS
         return;
     }
     auto file = files.OpenReadWrite(path);
-    if (file->Size() != SettingsFileSize) {
-        return;
+    if (file->Size() == SettingsFileSize) {
+        SettingsBytes bytes;
+        file->Read(bytes);
+        Settings = DecodeSettings(bytes);
     }
-    SettingsBytes bytes;
-    file->Read(bytes);
-    Settings = DecodeSettings(bytes);
+    file->Close();
 }
 
 void SaveSettings(sys::FileSystem& files, const std::wstring& SettingsFolder,

@@ -13,6 +13,8 @@ public:
     virtual ~OpenFile() = default;
     virtual std::uint64_t Size() = 0;                      // throws IoError
     virtual void Read(std::span<std::uint8_t> buffer) = 0; // all of it, or throws IoError
+    // Closes it now, so that a failure to close is seen. Throws IoError.
+    virtual void Close() = 0;
 };
 
 class FileSystem {

@@ -29,6 +29,8 @@ public:
         position_ += buffer.size();
     }
 
+    void Close() override {}
+
 private:
     std::vector<std::uint8_t> contents_;
     std::size_t position_ = 0;
