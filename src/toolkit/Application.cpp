@@ -83,10 +83,6 @@ void Application::ShowError(const std::wstring& text) {
     platform_.ShowErrorBox(owner, Title, text);
 }
 
-void Application::RunOnMainThread(std::function<void()> work) {
-    RunOnMainThread(std::move(work), std::stop_token());
-}
-
 bool Application::RunOnMainThread(std::function<void()> work, std::stop_token stop) {
     QueuedWork item{std::move(work)};
     std::unique_lock lock(queueMutex_);

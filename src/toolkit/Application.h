@@ -57,11 +57,9 @@ public:
     void ShowError(const std::wstring& text);
 
     // Called from another thread: runs `work` on the main thread and returns
-    // once it has run there.
-    void RunOnMainThread(std::function<void()> work);
-    // The same, but gives up when `stop` is requested before the main thread
-    // has begun the work, as when the main thread is tearing the caller down
-    // and will not run the queue again. Tells whether the work ran.
+    // once it has run there. Gives up when `stop` is requested before the main
+    // thread has begun the work, as when the main thread is tearing the caller
+    // down and will not run the queue again. Tells whether the work ran.
     bool RunOnMainThread(std::function<void()> work, std::stop_token stop);
 
 private:

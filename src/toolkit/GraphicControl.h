@@ -32,8 +32,6 @@ public:
     void SetBounds(const Bounds& bounds);
     void SetLeft(int left) { SetBounds({left, bounds_.Top, bounds_.Width, bounds_.Height}); }
     void SetTop(int top) { SetBounds({bounds_.Left, top, bounds_.Width, bounds_.Height}); }
-    void SetWidth(int width) { SetBounds({bounds_.Left, bounds_.Top, width, bounds_.Height}); }
-    void SetHeight(int height) { SetBounds({bounds_.Left, bounds_.Top, bounds_.Width, height}); }
     // The control's area in its parent's pixels.
     Rect BoundsRect() const;
 
@@ -44,7 +42,6 @@ public:
     // The parent's colour until a colour of its own is set.
     Color GetColor() const;
     void SetColor(Color color);
-    bool ParentColor() const { return parentColor_; }
 
     toolkit::Font Font;
     std::wstring Hint;

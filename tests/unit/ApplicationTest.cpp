@@ -77,7 +77,7 @@ TEST_F(ApplicationTest, WorkFromAnotherThreadRunsOnTheMainThread) {
     std::thread::id ranOn;
     std::atomic<bool> returned = false;
     std::thread worker([&] {
-        application.RunOnMainThread([&] { ranOn = std::this_thread::get_id(); });
+        application.RunOnMainThread([&] { ranOn = std::this_thread::get_id(); }, {});
         returned = true;
     });
     while (!returned) {
