@@ -11,7 +11,8 @@ function(orvalis_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
+    # A hang (a thread never joined, a lost wake-up) fails instead of stalling the run.
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 120)
     if(WIN32)
         set_tests_properties(${T_NAME} PROPERTIES
             FIXTURES_REQUIRED wine_prefix

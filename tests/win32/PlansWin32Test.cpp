@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "plans/ActivePlanPage.h"
 #include "plans/PowercfgCommands.h"
 #include "system/win32/Win32BrightnessDevices.h"
@@ -149,12 +150,7 @@ void SetEnvironment(const wchar_t* name, const std::wstring& value) {
 class PlansWin32Runner : public testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        wchar_t temp[MAX_PATH];
-        ::GetTempPathW(MAX_PATH, temp);
-        folder = std::wstring(temp) + L"orvalis-plans-" + std::to_wstring(::GetCurrentProcessId()) +
-                 L"-" + std::to_wstring(++counter);
-        ::CreateDirectoryW(folder.c_str(), nullptr);
+        folder = temporary.Path();
         log = folder + L"\\log.txt";
         SetEnvironment(L"ORVALIS_POWERCFG_LOG", log);
         for (const wchar_t* name : Settings) {
@@ -186,6 +182,7 @@ protected:
         L"ORVALIS_POWERCFG_OUTPUT", L"ORVALIS_POWERCFG_DIR", L"ORVALIS_POWERCFG_CHUNK",
         L"ORVALIS_POWERCFG_STREAM"};
     sys::Win32ConsoleRunner runner;
+    TemporaryFolder temporary;
     std::wstring folder;
     std::wstring log;
     std::wstring systemPowercfg;

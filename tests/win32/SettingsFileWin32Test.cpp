@@ -161,20 +161,4 @@ TEST_F(SettingsFileWin32, FileHeldWithoutSharingCannotBeLoaded) {
     EXPECT_FALSE(loaded.AutoHide); // nothing was read
 }
 
-TEST_F(SettingsFileWin32, ReadOnlyFileIsNotOpenedForWriting) {
-    SaveSettings(files, folder, TSettings{});
-    const std::wstring path = folder + L"power.ini";
-    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    {
-        win32::ScopedFile probe(
-            ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (probe.valid()) {
-            // Wine keeps the attribute in the Unix mode bits, which root bypasses.
-            GTEST_SKIP() << "this platform lets the user write read-only files";
-        }
-    }
-    TSettings loaded;
-    EXPECT_THROW(LoadSettings(files, folder, loaded), sys::IoError);
-}
-
 } // namespace

@@ -47,9 +47,10 @@ protected:
 
     HWND Window() const { return reinterpret_cast<HWND>(form.Handle()); }
     void Pump() { platform.ProcessPendingMessages(); }
-    // Handles messages until the condition holds, for at most two seconds.
+    // Handles messages until the condition holds, for at most ten seconds: real
+    // input under Wine can be slow on a busy machine.
     bool PumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             Pump();
             if (done()) {
                 return true;

@@ -12,6 +12,7 @@ public:
         ::GetTempPathW(MAX_PATH + 1, base);
         path_ = std::wstring(base) + L"orvalis-test-" + std::to_wstring(::GetCurrentProcessId()) +
                 L"-" + std::to_wstring(++counter_);
+        Remove(path_); // Wine reuses process ids: a run before may have left it
         ::CreateDirectoryW(path_.c_str(), nullptr);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
