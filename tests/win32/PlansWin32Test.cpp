@@ -5,10 +5,11 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
+#include "PlansTestSupport.h"
 #include "TemporaryFolder.h"
 #include "plans/ActivePlanPage.h"
 #include "plans/PowercfgCommands.h"
@@ -44,33 +45,8 @@ std::wstring FromUtf8(const std::string& bytes) {
     return text;
 }
 
-std::string ReadBytes(const std::wstring& path) {
-    std::string bytes;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    char buffer[65536];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
-        bytes.append(buffer, read);
-    }
-    ::CloseHandle(file);
-    return bytes;
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << "cannot write a test file";
-    DWORD written = 0;
-    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    ::CloseHandle(file);
-}
-
 std::string Fixture(const std::string& name) {
-    return ReadBytes(WindowsPath(std::string(ORVALIS_PLANS_FIXTURES) + "/" + name));
+    return ReadFileBytes(WindowsPath(std::string(ORVALIS_PLANS_FIXTURES) + "/" + name));
 }
 
 bool SamePath(const std::wstring& a, const std::wstring& b) {
@@ -102,7 +78,7 @@ struct PowercfgRun {
 
 std::vector<PowercfgRun> ReadRuns(const std::wstring& log) {
     std::vector<PowercfgRun> runs;
-    const std::wstring text = FromUtf8(ReadBytes(log));
+    const std::wstring text = FromUtf8(ReadFileBytes(log));
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find(L'\n', start);
@@ -170,7 +146,7 @@ protected:
     // Makes the fake print these bytes.
     void Prints(const std::string& bytes) {
         const std::wstring path = folder + L"\\output.bin";
-        WriteBytes(path, bytes);
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
         SetEnvironment(L"ORVALIS_POWERCFG_OUTPUT", path);
     }
 
@@ -325,38 +301,16 @@ TEST_F(PlansWin32Runner, AnsiCodePageCharacterSplitBetweenReadsComesOutWhole) {
 
 // --- the Active Plan page on the real runner -----------------------------------
 
-class MemoryView : public ActivePlanView {
-public:
-    void ClearSchemeItems() override {
-        Items.clear();
-        Selected = -1;
-    }
-    void AddSchemeItem(const std::wstring& text) override { Items.push_back(text); }
-    int SchemeItemCount() override { return static_cast<int>(Items.size()); }
-    std::wstring SchemeItem(int index) override {
-        return Items.at(static_cast<std::size_t>(index));
-    }
-    int SelectedSchemeItem() override { return Selected; }
-    void SelectSchemeItem(int index) override { Selected = index; }
-    void SetValueText(ValueRow row, const std::wstring& text) override {
-        Values[static_cast<std::size_t>(row)] = text;
-    }
-    void SetSwitchStates(bool, bool) override {}
-
-    std::vector<std::wstring> Items;
-    int Selected = -1;
-    std::wstring Values[6];
-};
-
 TEST_F(PlansWin32Runner, TheActivePlanPageListsShowsAndSwitchesThroughPowercfg) {
     const std::wstring fixtures = folder + L"\\fixtures";
     ::CreateDirectoryW(fixtures.c_str(), nullptr);
     const std::wstring balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
-    WriteBytes(fixtures + L"\\-list.txt", Fixture("vista-list.txt"));
-    WriteBytes(fixtures + L"\\_query " + balanced + L".txt", Fixture("vista-query.txt"));
+    ASSERT_TRUE(WriteFileBytes(fixtures + L"\\-list.txt", Fixture("vista-list.txt")));
+    ASSERT_TRUE(
+        WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", Fixture("vista-query.txt")));
     SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
     sys::Win32BrightnessDevices displays;
-    MemoryView view;
+    plans_test::MemoryActivePlanView view;
     ActivePlanPage page(view, runner, displays, 61);
     page.FormShow();
     EXPECT_EQ(view.Items,
@@ -429,7 +383,7 @@ TEST(PlansWin32Brightness, WineGivesNoLevel) {
         EXPECT_FALSE(opened.Device);
     }
     // The page then shows "None" in the XP style.
-    MemoryView view;
+    plans_test::MemoryActivePlanView view;
     sys::Win32ConsoleRunner runner;
     ActivePlanPage page(view, runner, displays, 51);
     page.OpenBrightnessDevice();
@@ -467,7 +421,7 @@ int ProbeOsVersion(const wchar_t* version) {
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     ::RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
-    const std::string code = ReadBytes(result);
+    const std::string code = ReadFileBytes(result);
     return code.empty() ? -3 : std::stoi(code);
 }
 

@@ -2,9 +2,7 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "FileBytes.h"
 #include "TemporaryFolder.h"
 #include "settings/SettingsCodec.h"
 #include "settings/SettingsFile.h"
@@ -26,26 +24,6 @@ private:
     std::wstring documents_;
 };
 
-std::vector<std::uint8_t> ReadBytes(const std::wstring& path) {
-    win32::ScopedFile file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                         0, nullptr));
-    std::vector<std::uint8_t> bytes(4096);
-    DWORD read = 0;
-    EXPECT_TRUE(file.valid() &&
-                ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr));
-    bytes.resize(read);
-    return bytes;
-}
-
-void WriteBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
-    win32::ScopedFile file(
-        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    DWORD written = 0;
-    ASSERT_TRUE(file.valid() &&
-                ::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr));
-}
-
 int FilesIn(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
     HANDLE search = ::FindFirstFileW((folder + L"*").c_str(), &found);
@@ -59,7 +37,7 @@ int FilesIn(const std::wstring& folder) {
     return count;
 }
 
-std::vector<std::uint8_t> Bytes(const TSettings& settings) {
+std::string Bytes(const TSettings& settings) {
     const SettingsBytes bytes = EncodeSettings(settings);
     return {bytes.begin(), bytes.end()};
 }
@@ -96,7 +74,7 @@ TEST_F(SettingsFileWin32, SavedFileHoldsTheBytesAndLoadsBack) {
     saved.StandByWakeDelay = 5400;
     saved.OpacityPercent = 42;
     SaveSettings(files, folder, saved);
-    EXPECT_EQ(ReadBytes(folder + L"power.ini"), Bytes(saved));
+    EXPECT_EQ(ReadFileBytes(folder + L"power.ini"), Bytes(saved));
     EXPECT_EQ(FilesIn(folder), 1); // no temporary file is left behind
 
     TSettings loaded;
@@ -105,14 +83,14 @@ TEST_F(SettingsFileWin32, SavedFileHoldsTheBytesAndLoadsBack) {
 }
 
 TEST_F(SettingsFileWin32, SaveReplacesAnOldFileOfAnySize) {
-    WriteBytes(folder + L"power.ini", std::vector<std::uint8_t>(22, 9));
+    ASSERT_TRUE(WriteFileBytes(folder + L"power.ini", std::string(22, 9)));
     TSettings loaded;
     LoadSettings(files, folder, loaded);
     EXPECT_EQ(loaded, TSettings{});
-    EXPECT_EQ(ReadBytes(folder + L"power.ini").size(), 22u); // ignored, not repaired
+    EXPECT_EQ(ReadFileBytes(folder + L"power.ini").size(), 22u); // ignored, not repaired
 
     SaveSettings(files, folder, TSettings{});
-    EXPECT_EQ(ReadBytes(folder + L"power.ini"), Bytes(TSettings{}));
+    EXPECT_EQ(ReadFileBytes(folder + L"power.ini"), Bytes(TSettings{}));
 }
 
 TEST_F(SettingsFileWin32, FailedSaveLeavesTheOldFileWhole) {
@@ -129,7 +107,7 @@ TEST_F(SettingsFileWin32, FailedSaveLeavesTheOldFileWhole) {
         changed.AutoRun = false;
         EXPECT_THROW(SaveSettings(files, folder, changed), sys::IoError);
     }
-    EXPECT_EQ(ReadBytes(path), Bytes(old));
+    EXPECT_EQ(ReadFileBytes(path), Bytes(old));
     EXPECT_EQ(FilesIn(folder), 1);
 }
 

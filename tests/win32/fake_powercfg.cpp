@@ -20,6 +20,8 @@
 
 #include <tlhelp32.h>
 
+#include "FileBytes.h"
+
 #include <string>
 #include <vector>
 
@@ -93,22 +95,6 @@ void AppendLog(const std::wstring& path, const std::wstring& line) {
     ::CloseHandle(file);
 }
 
-std::string ReadAll(const std::wstring& path) {
-    std::string bytes;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    char buffer[65536];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
-        bytes.append(buffer, read);
-    }
-    ::CloseHandle(file);
-    return bytes;
-}
-
 std::wstring FixtureName(int argc, wchar_t** argv) {
     std::wstring name;
     for (int i = 1; i < argc; ++i) {
@@ -155,7 +141,7 @@ int wmain(int argc, wchar_t** argv) {
         }
         output = fixtures + L"\\" + FixtureName(argc, argv);
     }
-    const std::string bytes = ReadAll(output);
+    const std::string bytes = ReadFileBytes(output);
 
     const std::wstring chunkText = Environment(L"ORVALIS_POWERCFG_CHUNK");
     std::size_t chunk = chunkText.empty() ? 4096 : std::stoul(chunkText);
