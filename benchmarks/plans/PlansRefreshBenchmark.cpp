@@ -105,7 +105,7 @@ void RunRefreshes(benchmark::State& state, int osVersionCode, std::wstring listi
     NullView view;
     ActivePlanPage page(view, runner, displays, osVersionCode);
     for (auto _ : state) {
-        page.FormShow();
+        page.Refresh();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }

@@ -21,10 +21,10 @@ bool Program::Start() {
     if (!mutex.Handle || mutex.AlreadyExisted) {
         return false; // another copy runs: end silently
     }
-    InstanceMutex = std::move(mutex.Handle);
+    instanceMutex_ = std::move(mutex.Handle);
     Application.Title = L"Orvalis";
-    Form1 = &Application.CreateForm<TForm1>(State, system_);
-    Form2 = &Application.CreateForm<TForm2>(*Form1);
+    Toolbar = &Application.CreateForm<ToolbarWindow>(State, system_);
+    SettingsForm = &Application.CreateForm<SettingsWindow>(*Toolbar);
     return true;
 }
 
@@ -34,6 +34,6 @@ void Program::Run() {
 
 void Program::End() {
     Application.DestroyForms();
-    Form1 = nullptr;
-    Form2 = nullptr;
+    Toolbar = nullptr;
+    SettingsForm = nullptr;
 }

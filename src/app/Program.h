@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/ProgramState.h"
-#include "app/TForm1.h"
-#include "settingswindow/TForm2.h"
+#include "app/ToolbarWindow.h"
+#include "settingswindow/SettingsWindow.h"
+#include "state/ProgramState.h"
 #include "system/System.h"
 #include "toolkit/Application.h"
 
@@ -25,10 +25,10 @@ public:
 
     toolkit::Application Application;
     ProgramState State;
-    TForm1* Form1 = nullptr;
-    TForm2* Form2 = nullptr;
+    ToolbarWindow* Toolbar = nullptr;
+    SettingsWindow* SettingsForm = nullptr;
 
 private:
     sys::System& system_;
-    std::unique_ptr<sys::OwnedHandle> InstanceMutex; // closed only by the process's end
+    std::unique_ptr<sys::OwnedHandle> instanceMutex_; // closed only by the process's end
 };

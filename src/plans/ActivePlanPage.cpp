@@ -16,7 +16,7 @@ void ActivePlanPage::SetSwitchPictures() {
     view_.SetSwitchStates(ShowAC, !ShowAC);
 }
 
-void ActivePlanPage::FormShow() {
+void ActivePlanPage::Refresh() {
     SetSwitchPictures();
     ACValues[BrightnessSlot] = L"None";
     DCValues[BrightnessSlot] = L"None";
@@ -70,14 +70,14 @@ void ActivePlanPage::RefreshVista() {
         if (SchemeCount >= MaxSchemes) {
             break; // every later line is passed over
         }
-        std::optional<pow> scheme = ReadVistaSchemeLine(line);
+        std::optional<PowerScheme> scheme = ReadVistaSchemeLine(line);
         if (!scheme) {
             continue;
         }
         Schemes[SchemeCount] = *scheme;
-        view_.AddSchemeItem(scheme->nume);
-        if (scheme->ch) {
-            ActiveSchemeName = scheme->nume;
+        view_.AddSchemeItem(scheme->Name);
+        if (scheme->IsActive) {
+            ActiveSchemeName = scheme->Name;
             ActiveSchemeIndex = SchemeCount;
         }
         ++SchemeCount;
@@ -88,7 +88,7 @@ void ActivePlanPage::RefreshVista() {
     if (SchemeCount == 0) {
         ClearValueLabels();
     } else {
-        ShowVistaQuery(Schemes[ActiveSchemeIndex].guid);
+        ShowVistaQuery(Schemes[ActiveSchemeIndex].GuidText);
     }
 }
 
@@ -109,7 +109,7 @@ void ActivePlanPage::ShowVistaQuery(const std::wstring& guid) {
     ShowVistaValues();
 }
 
-void ActivePlanPage::ComboBox1Change() {
+void ActivePlanPage::SchemePicked() {
     const int picked = view_.SelectedSchemeItem();
     if (XpStyle()) {
         if (picked < 0 || picked >= view_.SchemeItemCount()) {
@@ -126,7 +126,7 @@ void ActivePlanPage::ComboBox1Change() {
         if (SchemeCount == 0) {
             ClearValueLabels();
         } else if (picked >= 0 && picked < SchemeCount) {
-            ShowVistaQuery(Schemes[picked].guid);
+            ShowVistaQuery(Schemes[picked].GuidText);
         }
     }
 }
@@ -140,7 +140,7 @@ void ActivePlanPage::ActivateChosenScheme() {
     if (XpStyle() && chosen < view_.SchemeItemCount()) {
         command = powercfg::SetActiveByName(view_.SchemeItem(chosen));
     } else if (VistaStyle() && chosen < SchemeCount) {
-        command = powercfg::SetActiveByGuid(Schemes[chosen].guid);
+        command = powercfg::SetActiveByGuid(Schemes[chosen].GuidText);
     }
     if (command) {
         runner_.RunCommandCapture(*command); // the output is not examined
@@ -155,14 +155,8 @@ void ActivePlanPage::ShowValues() {
     }
 }
 
-void ActivePlanPage::Image13MouseDown() {
-    ShowAC = true;
-    SetSwitchPictures();
-    ShowValues();
-}
-
-void ActivePlanPage::Image14MouseDown() {
-    ShowAC = false;
+void ActivePlanPage::ShowSource(PowerSource source) {
+    ShowAC = source == PowerSource::Ac;
     SetSwitchPictures();
     ShowValues();
 }

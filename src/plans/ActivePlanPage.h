@@ -21,27 +21,27 @@ public:
     ActivePlanPage(ActivePlanView& view, sys::ConsoleRunner& runner,
                    sys::BrightnessDevices& displays, int osVersionCode);
 
-    // The refresh that `FormShow` runs after `SelectPage(CurrentPage)`.
-    void FormShow();
-    // The user picked an item of ComboBox1: shows its settings, activates nothing.
-    void ComboBox1Change();
-    // Run by `inchide` at every hide: makes a different pick the active scheme.
+    // Lists the schemes and shows the active one's values; run at every show
+    // of the settings window.
+    void Refresh();
+    // The user picked an item of the scheme list: shows its settings, activates nothing.
+    void SchemePicked();
+    // Run at every hide of the settings window: makes a different pick the active scheme.
     void ActivateChosenScheme();
 
-    // The AC switch (Image13 or Label23) and the DC switch (Image14 or Label24).
-    void Image13MouseDown();
-    void Image14MouseDown();
+    // The AC or DC switch, by its picture or its caption.
+    void ShowSource(PowerSource source);
     void ShowXpValues();
     void ShowVistaValues();
     void ClearValueLabels();
 
-    // Run once by the settings window's `FormCreate`; the device
+    // Run once when the settings window is created; the device
     // stays open until this page is destroyed at the program's end.
     void OpenBrightnessDevice();
     void QueryBrightness();
 
     int OsVersionCode;
-    std::array<pow, MaxSchemes> Schemes;
+    std::array<PowerScheme, MaxSchemes> Schemes;
     int SchemeCount = 0;
     int ActiveSchemeIndex = 0;
     std::wstring ActiveSchemeName;

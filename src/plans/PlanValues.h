@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <string>
 
+// Which power source's values the Active Plan page shows.
+enum class PowerSource { Ac, Dc };
+
 // The seven display texts of one power source (`ACValues`, `DCValues`).
 // Slots: 0 display, 1 hard disk, 2 stand-by, 3 hibernate, 4 processor (minimum
 // in the Vista style), 5 maximum processor state (Vista style), 6 brightness.

@@ -9,7 +9,7 @@
 // folder by its full path, without the command interpreter. A scheme name is
 // passed between double quotes and only when it holds none itself; a GUID text
 // only when it has the form of a GUID (it is passed without the space the
-// `guid` field ends with, which the interpreter dropped before).
+// `GuidText` field ends with, which the interpreter dropped before).
 namespace powercfg {
 
 sys::ConsoleCommand List();                                                   // -list

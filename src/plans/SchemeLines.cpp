@@ -43,25 +43,25 @@ std::wstring RemoveAllIgnoringCase(const std::wstring& text, const std::wstring&
     return result;
 }
 
-std::optional<pow> ReadVistaSchemeLine(const std::wstring& line) {
+std::optional<PowerScheme> ReadVistaSchemeLine(const std::wstring& line) {
     if (line.find(SchemeMarker) == std::wstring::npos) {
         return std::nullopt;
     }
-    pow scheme;
-    scheme.ch = line.find(L'*') != std::wstring::npos;
+    PowerScheme scheme;
+    scheme.IsActive = line.find(L'*') != std::wstring::npos;
     std::wstring s = RemoveAllIgnoringCase(line, SchemeMarker);
     // d, the 1-based position of the first "  (": the guid is the first d
     // characters, the GUID text and one space.
     const std::size_t gap = s.find(L"  (");
     if (gap != std::wstring::npos) {
-        scheme.guid = s.substr(0, gap + 1);
+        scheme.GuidText = s.substr(0, gap + 1);
     }
-    s = RemoveAllIgnoringCase(s, scheme.guid);
+    s = RemoveAllIgnoringCase(s, scheme.GuidText);
     // e, the 1-based position of the first ")": the name is the e - 3
     // characters from position 3 on.
     const std::size_t close = s.find(L')');
     if (close != std::wstring::npos && close + 1 >= 4) {
-        scheme.nume = s.substr(2, close + 1 - 3);
+        scheme.Name = s.substr(2, close + 1 - 3);
     }
     return scheme;
 }

@@ -4,12 +4,12 @@
 #include <string>
 
 // One power scheme of the Vista-style list.
-struct pow {
-    std::wstring nume; // the name, as shown in the list
-    std::wstring guid; // the GUID text as printed, followed by one space
-    bool ch = false;   // marked active ("*") in the list output
+struct PowerScheme {
+    std::wstring Name;     // as shown in the list
+    std::wstring GuidText; // the GUID as printed, followed by one space
+    bool IsActive = false; // marked active ("*") in the list output
 
-    bool operator==(const pow&) const = default;
+    bool operator==(const PowerScheme&) const = default;
 };
 
 // Every occurrence of `pattern` removed from `text`, letters compared without
@@ -19,10 +19,10 @@ std::wstring RemoveAllIgnoringCase(const std::wstring& text, const std::wstring&
 // The scheme a Vista-style list line names, when it is a scheme line (it holds
 // "Power Scheme GUID: "). The GUID text ends at the first "  (", the name runs
 // from that parenthesis to the first ")"; a line of another layout gives an
-// empty or shortened `guid` or `nume`, never an error.
-std::optional<pow> ReadVistaSchemeLine(const std::wstring& line);
+// empty or shortened `GuidText` or `Name`, never an error.
+std::optional<PowerScheme> ReadVistaSchemeLine(const std::wstring& line);
 
-// Whether a `guid` text may be put into a command: 36 characters of hex digits
+// Whether a GUID text may be put into a command: 36 characters of hex digits
 // and hyphens in the 8-4-4-4-12 pattern, then one space.
 bool IsGuidShaped(const std::wstring& guid);
 

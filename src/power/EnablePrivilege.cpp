@@ -8,13 +8,13 @@ constexpr std::uint32_t SePrivilegeEnabled = 2;
 
 } // namespace
 
-bool EnablePrivilege(sys::PowerCalls& calls, const std::wstring& Name) {
+bool EnablePrivilege(sys::PowerCalls& calls, const std::wstring& name) {
     // The token closes when `token` goes, on every way out.
     const auto token = calls.OpenProcessToken(TokenAdjustPrivileges | TokenQuery);
     if (!token) {
         return false;
     }
-    const auto privilege = calls.LookUpPrivilege(Name);
+    const auto privilege = calls.LookUpPrivilege(name);
     if (!privilege) {
         return false;
     }

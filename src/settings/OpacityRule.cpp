@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-void ApplyOpacity(TSettings& Settings, toolkit::Form& window) {
-    Settings.OpacityPercent = std::clamp<std::uint8_t>(Settings.OpacityPercent, 1, 100);
-    window.SetAlphaBlendValue(std::uint8_t(unsigned(Settings.OpacityPercent) * 255 / 100));
-    window.SetAlphaBlend(Settings.OpacityPercent != 100 && Settings.OpacityEnabled);
+Opacity ClampOpacity(Settings& settings) {
+    settings.OpacityPercent = std::clamp<std::uint8_t>(settings.OpacityPercent, 1, 100);
+    return {settings.OpacityPercent != 100 && settings.OpacityEnabled,
+            std::uint8_t(unsigned(settings.OpacityPercent) * 255 / 100)};
 }

@@ -1,9 +1,16 @@
 #pragma once
 
-#include "settings/TSettings.h"
-#include "toolkit/Form.h"
+#include <cstdint>
 
-// Clamps OpacityPercent into 1..100 (storing it back) and gives the window
-// its alpha blending: on unless the percent is 100 or opacity is switched
-// off, value percent x 255 / 100.
-void ApplyOpacity(TSettings& Settings, toolkit::Form& window);
+#include "settings/Settings.h"
+
+// A window's alpha blending as the options ask for it.
+struct Opacity {
+    bool Blend = false;
+    std::uint8_t Alpha = 255; // 0 transparent to 255 opaque
+    bool operator==(const Opacity&) const = default;
+};
+
+// Clamps OpacityPercent into 1..100 (storing it back) and gives the blending:
+// on unless the percent is 100 or opacity is switched off, value percent x 255 / 100.
+Opacity ClampOpacity(Settings& settings);

@@ -19,7 +19,7 @@ std::int32_t GetInt32(const std::uint8_t* at) {
 
 } // namespace
 
-SettingsBytes EncodeSettings(const TSettings& s) {
+SettingsBytes EncodeSettings(const Settings& s) {
     SettingsBytes b{};
     b[0] = s.WakeFromStandBy;
     b[1] = s.WakeFromHibernate;
@@ -39,8 +39,8 @@ SettingsBytes EncodeSettings(const TSettings& s) {
     return b;
 }
 
-TSettings DecodeSettings(std::span<const std::uint8_t, SettingsFileSize> b) {
-    TSettings s;
+Settings DecodeSettings(std::span<const std::uint8_t, SettingsFileSize> b) {
+    Settings s;
     s.WakeFromStandBy = b[0] != 0;
     s.WakeFromHibernate = b[1] != 0;
     s.ForceLogOff = b[2] != 0;

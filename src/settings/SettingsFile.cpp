@@ -2,12 +2,12 @@
 
 #include "settings/SettingsCodec.h"
 
-std::wstring SettingsFilePath(const std::wstring& SettingsFolder) {
-    return SettingsFolder + L"power.ini";
+std::wstring SettingsFilePath(const std::wstring& settingsFolder) {
+    return settingsFolder + L"power.ini";
 }
 
-void LoadSettings(sys::FileSystem& files, const std::wstring& SettingsFolder, TSettings& Settings) {
-    const std::wstring path = SettingsFilePath(SettingsFolder);
+void LoadSettings(sys::FileSystem& files, const std::wstring& settingsFolder, Settings& settings) {
+    const std::wstring path = SettingsFilePath(settingsFolder);
     if (!files.FileExists(path)) {
         return;
     }
@@ -15,12 +15,12 @@ void LoadSettings(sys::FileSystem& files, const std::wstring& SettingsFolder, TS
     if (file->Size() == SettingsFileSize) {
         SettingsBytes bytes;
         file->Read(bytes);
-        Settings = DecodeSettings(bytes);
+        settings = DecodeSettings(bytes);
     }
     file->Close();
 }
 
-void SaveSettings(sys::FileSystem& files, const std::wstring& SettingsFolder,
-                  const TSettings& Settings) {
-    files.ReplaceContents(SettingsFilePath(SettingsFolder), EncodeSettings(Settings));
+void SaveSettings(sys::FileSystem& files, const std::wstring& settingsFolder,
+                  const Settings& settings) {
+    files.ReplaceContents(SettingsFilePath(settingsFolder), EncodeSettings(settings));
 }

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "settings/TSettings.h"
+#include "settings/Settings.h"
 #include "system/FileSystem.h"
 
 // The settings file: "power.ini" in the settings folder.
-std::wstring SettingsFilePath(const std::wstring& SettingsFolder);
+std::wstring SettingsFilePath(const std::wstring& settingsFolder);
 
-// Reads a valid (exactly 21-byte) settings file into Settings; a missing or
+// Reads a valid (exactly 21-byte) settings file into `settings`; a missing or
 // other-sized file leaves it as it is. Throws sys::IoError when the file is
 // there but cannot be opened or read.
-void LoadSettings(sys::FileSystem& files, const std::wstring& SettingsFolder, TSettings& Settings);
+void LoadSettings(sys::FileSystem& files, const std::wstring& settingsFolder, Settings& settings);
 
-// Writes Settings to the settings file, replacing it whole or not at all.
+// Writes `settings` to the settings file, replacing it whole or not at all.
 // Throws sys::IoError.
-void SaveSettings(sys::FileSystem& files, const std::wstring& SettingsFolder,
-                  const TSettings& Settings);
+void SaveSettings(sys::FileSystem& files, const std::wstring& settingsFolder,
+                  const Settings& settings);

@@ -11,20 +11,20 @@ void EnsureDirectory(sys::FileSystem& files, const std::wstring& path) {
 } // namespace
 
 bool PrepareSettingsFolder(sys::ShellFolders& folders, sys::FileSystem& files,
-                           const std::wstring& AppName, std::wstring& SettingsFolder) {
+                           const std::wstring& appName, std::wstring& settingsFolder) {
     const auto documents = folders.SpecialFolderPath(sys::Csidl::Personal, false);
-    SettingsFolder = documents.value_or(L"");
+    settingsFolder = documents.value_or(L"");
     if (!documents) {
         return false;
     }
-    if (SettingsFolder.empty() || SettingsFolder.back() != L'\\') {
-        SettingsFolder += L'\\';
+    if (settingsFolder.empty() || settingsFolder.back() != L'\\') {
+        settingsFolder += L'\\';
     }
-    SettingsFolder += L"Brenholt";
-    EnsureDirectory(files, SettingsFolder);
-    SettingsFolder += L'\\' + AppName;
-    EnsureDirectory(files, SettingsFolder);
-    SettingsFolder += L'\\';
+    settingsFolder += L"Brenholt";
+    EnsureDirectory(files, settingsFolder);
+    settingsFolder += L'\\' + appName;
+    EnsureDirectory(files, settingsFolder);
+    settingsFolder += L'\\';
     return true;
 }
 

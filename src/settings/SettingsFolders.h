@@ -5,11 +5,11 @@
 #include "system/FileSystem.h"
 #include "system/ShellFolders.h"
 
-// Finds the Documents folder, makes Documents\Brenholt\<AppName>\ if needed and
+// Finds the Documents folder, makes Documents\Brenholt\<appName>\ if needed and
 // sets SettingsFolder to it (ending in a backslash). False only when there is
 // no Documents folder; a folder that cannot be made is noticed on saving.
 bool PrepareSettingsFolder(sys::ShellFolders& folders, sys::FileSystem& files,
-                           const std::wstring& AppName, std::wstring& SettingsFolder);
+                           const std::wstring& appName, std::wstring& settingsFolder);
 
 // A shell special folder's path, empty when the shell does not know it.
 std::wstring GetSpecialFolder(sys::ShellFolders& folders, int csidl, bool create);

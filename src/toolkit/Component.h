@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-// The base of every form, control and timer: what an event names as its Sender.
+// The base of every form, control and timer: what an event names as its sender.
 class Component {
 public:
     Component() = default;
@@ -13,6 +13,6 @@ public:
     virtual ~Component() = default;
 };
 
-using NotifyEvent = std::function<void(Component& Sender)>;
+using NotifyEvent = std::function<void(Component& sender)>;
 
 } // namespace toolkit

@@ -21,7 +21,7 @@ class Application;
 class GraphicControl;
 
 enum class CloseAction { None, Hide };
-using CloseEvent = std::function<void(Component& Sender, CloseAction& Action)>;
+using CloseEvent = std::function<void(Component& sender, CloseAction& action)>;
 
 // A top-level window. A derived form sets its design properties in its
 // constructor; the window exists from Create on, hidden until shown.
@@ -56,6 +56,11 @@ public:
     void SetAlphaBlend(bool on);
     std::uint8_t AlphaBlendValue() const { return alphaBlendValue_; }
     void SetAlphaBlendValue(std::uint8_t value);
+    // Both at once: the value first, so that blending never shows a stale one.
+    void SetAlphaBlend(bool on, std::uint8_t value) {
+        SetAlphaBlendValue(value);
+        SetAlphaBlend(on);
+    }
 
     WindowId Handle() const;
     Application& GetApplication() const { return application_; }

@@ -87,21 +87,21 @@ void GraphicControl::PaintOn(PaintDevice& device) {
     canvas_ = nullptr;
 }
 
-void GraphicControl::MouseDown(MouseButton Button, ShiftState Shift, int X, int Y) {
+void GraphicControl::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
     if (OnMouseDown) {
-        Fire([&] { OnMouseDown(*this, Button, Shift, X, Y); });
+        Fire([&] { OnMouseDown(*this, button, shift, x, y); });
     }
 }
 
-void GraphicControl::MouseMove(ShiftState Shift, int X, int Y) {
+void GraphicControl::MouseMove(ShiftState shift, int x, int y) {
     if (OnMouseMove) {
-        Fire([&] { OnMouseMove(*this, Shift, X, Y); });
+        Fire([&] { OnMouseMove(*this, shift, x, y); });
     }
 }
 
-void GraphicControl::MouseUp(MouseButton Button, ShiftState Shift, int X, int Y) {
+void GraphicControl::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
     if (OnMouseUp) {
-        Fire([&] { OnMouseUp(*this, Button, Shift, X, Y); });
+        Fire([&] { OnMouseUp(*this, button, shift, x, y); });
     }
 }
 

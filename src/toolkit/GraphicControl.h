@@ -62,9 +62,9 @@ protected:
 
     virtual void Paint() {}
     // The hooks below raise the matching events; an override calls them for that.
-    virtual void MouseDown(MouseButton Button, ShiftState Shift, int X, int Y);
-    virtual void MouseMove(ShiftState Shift, int X, int Y);
-    virtual void MouseUp(MouseButton Button, ShiftState Shift, int X, int Y);
+    virtual void MouseDown(MouseButton button, ShiftState shift, int x, int y);
+    virtual void MouseMove(ShiftState shift, int x, int y);
+    virtual void MouseUp(MouseButton button, ShiftState shift, int x, int y);
     virtual void Click();
     // The pointer entered or left the control's rectangle.
     virtual void MouseEnter() {}

@@ -28,7 +28,7 @@ constexpr bool Has(ShiftState set, ShiftState flag) {
 
 // Pointer positions are in the sender's own pixels.
 using MouseEvent =
-    std::function<void(Component& Sender, MouseButton Button, ShiftState Shift, int X, int Y)>;
-using MouseMoveEvent = std::function<void(Component& Sender, ShiftState Shift, int X, int Y)>;
+    std::function<void(Component& sender, MouseButton button, ShiftState shift, int x, int y)>;
+using MouseMoveEvent = std::function<void(Component& sender, ShiftState shift, int x, int y)>;
 
 } // namespace toolkit

@@ -2,11 +2,12 @@
 
 #include "settings/OpacityRule.h"
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
 namespace {
 
-TEST(OpacityRule, ClampsStoresBackAndSetsTheWindow) {
+TEST(OpacityRule, ClampsStoresBackAndGivesTheWindowsBlending) {
     struct Case {
         std::uint8_t percent;
         bool enabled;
@@ -24,10 +25,11 @@ TEST(OpacityRule, ClampsStoresBackAndSetsTheWindow) {
     toolkit::Application application(platform);
     auto& window = application.CreateForm<toolkit::Form>();
     for (const Case& c : cases) {
-        TSettings settings;
+        Settings settings;
         settings.OpacityPercent = c.percent;
         settings.OpacityEnabled = c.enabled;
-        ApplyOpacity(settings, window);
+        const Opacity opacity = ClampOpacity(settings);
+        window.SetAlphaBlend(opacity.Blend, opacity.Alpha);
         EXPECT_EQ(settings.OpacityPercent, c.storedPercent) << int(c.percent);
         const auto& record = platform.Window(window.Handle());
         EXPECT_EQ(record.AlphaBlend, c.blend) << int(c.percent) << " " << c.enabled;

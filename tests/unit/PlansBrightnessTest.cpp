@@ -14,7 +14,7 @@ struct XpPage {
         runner.Outputs[L"powercfg.exe /query"] = plans_test::Fixture("xp-query.txt");
     }
     std::wstring ShownBrightness(bool ac) {
-        ac ? page.Image13MouseDown() : page.Image14MouseDown();
+        ac ? page.ShowSource(PowerSource::Ac) : page.ShowSource(PowerSource::Dc);
         return view.Value(ValueRow::DisplayBrightness);
     }
     plans_test::MemoryActivePlanView view;
@@ -28,7 +28,7 @@ TEST(PlansBrightness, XpShowsTheDriversLevelsForAcAndDc) {
     xp.displays.Display.Answers = {sys::DisplayBrightness{0, 70, 40},
                                    sys::DisplayBrightness{0, 70, 40}};
     xp.page.OpenBrightnessDevice();
-    xp.page.FormShow();
+    xp.page.Refresh();
     EXPECT_EQ(xp.displays.Display.Policies, (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(xp.view.Value(ValueRow::DisplayBrightness), L"70");
     EXPECT_EQ(xp.ShownBrightness(false), L"40");
@@ -40,7 +40,7 @@ TEST(PlansBrightness, EachLevelComesFromItsOwnAnswer) {
     xp.displays.Display.Answers = {sys::DisplayBrightness{0, 11, 22},
                                    sys::DisplayBrightness{0, 33, 44}};
     xp.page.OpenBrightnessDevice();
-    xp.page.FormShow();
+    xp.page.Refresh();
     EXPECT_EQ(xp.page.ACValues[BrightnessSlot], L"11");
     EXPECT_EQ(xp.page.DCValues[BrightnessSlot], L"44");
 }
@@ -61,7 +61,7 @@ TEST(PlansBrightness, RefusalsLeaveNone) {
         XpPage xp;
         xp.displays.Display.Answers = c.answers;
         xp.page.OpenBrightnessDevice();
-        xp.page.FormShow();
+        xp.page.Refresh();
         EXPECT_EQ(xp.ShownBrightness(true), c.ac) << c.what;
         EXPECT_EQ(xp.ShownBrightness(false), c.dc) << c.what;
         const std::size_t asked = c.answers.empty() || !c.answers[0] ? 1 : 2;
@@ -74,8 +74,8 @@ TEST(PlansBrightness, EachShowReadsAnewAfterSettingNone) {
     xp.displays.Display.Answers = {sys::DisplayBrightness{0, 70, 40},
                                    sys::DisplayBrightness{0, 70, 40}};
     xp.page.OpenBrightnessDevice();
-    xp.page.FormShow();
-    xp.page.FormShow(); // the driver refuses from now on
+    xp.page.Refresh();
+    xp.page.Refresh(); // the driver refuses from now on
     EXPECT_EQ(xp.ShownBrightness(true), L"None");
     EXPECT_EQ(xp.displays.Display.Policies.size(), 3u);
     EXPECT_EQ(xp.displays.Display.Opened, 1); // opened once, not reopened
@@ -87,7 +87,7 @@ TEST(PlansBrightness, NoDeviceOrAFailedOpenShowsNone) {
         xp.displays.State = state;
         xp.page.OpenBrightnessDevice();
         EXPECT_EQ(xp.page.BrightnessDevice.State, state);
-        xp.page.FormShow();
+        xp.page.Refresh();
         EXPECT_EQ(xp.ShownBrightness(true), L"None");
         EXPECT_EQ(xp.ShownBrightness(false), L"None");
         EXPECT_TRUE(xp.displays.Display.Policies.empty());
@@ -104,7 +104,7 @@ TEST(PlansBrightness, VistaShowsTheSchemesSettingAndNeverAsksTheDriver) {
         plans_test::Fixture("vista-query.txt");
     ActivePlanPage page(view, runner, displays, 61);
     page.OpenBrightnessDevice();
-    page.FormShow();
+    page.Refresh();
     EXPECT_TRUE(displays.Display.Policies.empty());
     EXPECT_EQ(page.ACValues[BrightnessSlot], L"100");
     EXPECT_EQ(page.DCValues[BrightnessSlot], L"40");
@@ -117,8 +117,8 @@ TEST(PlansBrightness, TheDeviceIsClosedOnlyWhenThePageEnds) {
         sys::FakeConsoleRunner runner;
         ActivePlanPage page(view, runner, displays, 51);
         page.OpenBrightnessDevice();
-        page.FormShow();
-        page.FormShow();
+        page.Refresh();
+        page.Refresh();
         EXPECT_EQ(displays.Display.Closed, 0);
     }
     EXPECT_EQ(displays.Display.Opened, 1);

@@ -58,37 +58,40 @@ protected:
 };
 
 TEST(PlansSchemeLines, ReadsTheWorkedVistaLine) {
-    const std::optional<pow> scheme = ReadVistaSchemeLine(SchemeLine(Balanced, L"Balanced", true));
+    const std::optional<PowerScheme> scheme =
+        ReadVistaSchemeLine(SchemeLine(Balanced, L"Balanced", true));
     ASSERT_TRUE(scheme);
-    EXPECT_EQ(scheme->nume, L"Balanced");
-    EXPECT_EQ(scheme->guid, Balanced + L" ");
-    EXPECT_EQ(scheme->guid.size(), 37u);
-    EXPECT_TRUE(scheme->ch);
+    EXPECT_EQ(scheme->Name, L"Balanced");
+    EXPECT_EQ(scheme->GuidText, Balanced + L" ");
+    EXPECT_EQ(scheme->GuidText.size(), 37u);
+    EXPECT_TRUE(scheme->IsActive);
 }
 
 TEST(PlansSchemeLines, CutsUnexpectedLinesWithoutFailing) {
     struct Case {
         std::wstring line;
-        std::optional<pow> scheme;
+        std::optional<PowerScheme> scheme;
     };
     const Case cases[] = {
         {L"Existing Power Schemes (* Active)", std::nullopt},
         {L"power scheme guid: " + Balanced + L"  (Balanced)", std::nullopt}, // found by exact case
-        {SchemeLine(Balanced, L"My (quiet) plan"), pow{L"My (quiet", Balanced + L" ", false}},
-        {SchemeLine(Balanced, L"Say \"hi\""), pow{L"Say \"hi\"", Balanced + L" ", false}},
-        {SchemeLine(Balanced, L""), pow{L"", Balanced + L" ", false}},
-        {SchemeLine(Balanced, L"*Star"), pow{L"*Star", Balanced + L" ", true}},
+        {SchemeLine(Balanced, L"My (quiet) plan"),
+         PowerScheme{L"My (quiet", Balanced + L" ", false}},
+        {SchemeLine(Balanced, L"Say \"hi\""), PowerScheme{L"Say \"hi\"", Balanced + L" ", false}},
+        {SchemeLine(Balanced, L""), PowerScheme{L"", Balanced + L" ", false}},
+        {SchemeLine(Balanced, L"*Star"), PowerScheme{L"*Star", Balanced + L" ", true}},
         // No "  (": no guid, and the name runs from the third character to the first ")".
         {L"Power Scheme GUID: " + Balanced + L" (Balanced)",
-         pow{Balanced.substr(2) + L" (Balanced", L"", false}},
+         PowerScheme{Balanced.substr(2) + L" (Balanced", L"", false}},
         // No ")": no name.
-        {L"Power Scheme GUID: " + Balanced + L"  (Balanced", pow{L"", Balanced + L" ", false}},
+        {L"Power Scheme GUID: " + Balanced + L"  (Balanced",
+         PowerScheme{L"", Balanced + L" ", false}},
         // The marker is removed in any case, wherever it stands.
         {L"Power Scheme GUID: POWER SCHEME GUID: " + Balanced + L"  (Twice)",
-         pow{L"Twice", Balanced + L" ", false}},
+         PowerScheme{L"Twice", Balanced + L" ", false}},
         // The guid text is removed wherever it stands, in any case.
-        {L"Power Scheme GUID: ab  (AB x)", pow{L"x", L"ab ", false}},
-        {L"Power Scheme GUID: ", pow{L"", L"", false}},
+        {L"Power Scheme GUID: ab  (AB x)", PowerScheme{L"x", L"ab ", false}},
+        {L"Power Scheme GUID: ", PowerScheme{L"", L"", false}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadVistaSchemeLine(c.line), c.scheme) << testing::PrintToString(c.line);
@@ -122,16 +125,16 @@ TEST(PlansSchemeLines, OnlyGuidShapedTextsArePassed) {
 TEST_F(PlansSchemeList, VistaRefreshListsSelectsTheActiveSchemeAndShowsItsQuery) {
     VistaFixtures();
     ActivePlanPage& p = Page(61);
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(view.Items,
               (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
     EXPECT_EQ(view.Selected, 1);
     EXPECT_EQ(p.ActiveSchemeIndex, 1);
     EXPECT_EQ(p.SchemeCount, 3);
     EXPECT_EQ(p.ActiveSchemeName, L"Balanced");
-    EXPECT_EQ(p.Schemes[0], (pow{L"High performance", HighPerformance + L" ", false}));
-    EXPECT_EQ(p.Schemes[1], (pow{L"Balanced", Balanced + L" ", true}));
-    EXPECT_EQ(p.Schemes[2], (pow{L"Power saver", PowerSaver + L" ", false}));
+    EXPECT_EQ(p.Schemes[0], (PowerScheme{L"High performance", HighPerformance + L" ", false}));
+    EXPECT_EQ(p.Schemes[1], (PowerScheme{L"Balanced", Balanced + L" ", true}));
+    EXPECT_EQ(p.Schemes[2], (PowerScheme{L"Power saver", PowerSaver + L" ", false}));
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced)}));
     EXPECT_EQ(view.Values,
               (std::array<std::wstring, 6>{L"After 10 mins", L"After 20 mins", L"After 30 mins",
@@ -148,11 +151,11 @@ TEST_F(PlansSchemeList, VistaTakesTwentySchemesAtMost) {
     }
     runner.Outputs[List] = Output(lines);
     ActivePlanPage& p = Page(100);
-    p.FormShow();
+    p.Refresh();
     ASSERT_EQ(view.Items.size(), 20u);
     EXPECT_EQ(view.Items.back(), L"Plan 19");
     EXPECT_EQ(p.SchemeCount, 20);
-    EXPECT_EQ(p.Schemes[19].nume, L"Plan 19");
+    EXPECT_EQ(p.Schemes[19].Name, L"Plan 19");
     // The active scheme was left out: item 0 is selected and queried.
     EXPECT_EQ(view.Selected, 0);
     EXPECT_EQ(p.ActiveSchemeIndex, 0);
@@ -161,10 +164,10 @@ TEST_F(PlansSchemeList, VistaTakesTwentySchemesAtMost) {
 
     // Records beyond the count keep what the earlier refresh left there.
     runner.Outputs[List] = Output({SchemeLine(NumberedGuid(7), L"Only")});
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(p.SchemeCount, 1);
-    EXPECT_EQ(p.Schemes[0].nume, L"Only");
-    EXPECT_EQ(p.Schemes[1].nume, L"Plan 1");
+    EXPECT_EQ(p.Schemes[0].Name, L"Only");
+    EXPECT_EQ(p.Schemes[1].Name, L"Plan 1");
 }
 
 TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst) {
@@ -172,7 +175,7 @@ TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst)
         Output({SchemeLine(NumberedGuid(1), L"One", true), SchemeLine(NumberedGuid(2), L"Two"),
                 SchemeLine(NumberedGuid(3), L"Three", true)});
     ActivePlanPage& p = Page(62);
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(p.ActiveSchemeIndex, 2);
     EXPECT_EQ(p.ActiveSchemeName, L"Three");
     EXPECT_EQ(view.Selected, 2);
@@ -180,7 +183,7 @@ TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst)
     runner.Outputs[List] =
         Output({SchemeLine(NumberedGuid(1), L"One"), SchemeLine(NumberedGuid(2), L"Two")});
     runner.Commands.clear();
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(p.ActiveSchemeIndex, 0);
     EXPECT_EQ(p.ActiveSchemeName, L"");
     EXPECT_EQ(view.Selected, 0);
@@ -196,7 +199,7 @@ TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {
         runner.Outputs[List] = output;
         ActivePlanPage& p = Page(61);
         p.ActiveSchemeName = L"old";
-        p.FormShow();
+        p.Refresh();
         EXPECT_TRUE(view.Items.empty());
         EXPECT_EQ(view.Selected, -1);
         EXPECT_EQ(p.SchemeCount, 0);
@@ -205,7 +208,7 @@ TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {
         EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
         EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
         // A pick with no schemes clears too, and no scheme is made active.
-        p.ComboBox1Change();
+        p.SchemePicked();
         p.ActivateChosenScheme();
         EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
     }
@@ -217,7 +220,7 @@ TEST_F(PlansSchemeList, VistaSchemeWithAnOddGuidTextIsListedButNeverPutIntoAComm
                                    L"Power Scheme GUID: " + PowerSaver + L" (Power saver)"});
     view.Values.fill(L"old");
     ActivePlanPage& p = Page(61);
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(view.Items.size(), 3u);
     EXPECT_EQ(view.Items[0], L"Evil");
     EXPECT_EQ(view.Selected, 0);
@@ -243,8 +246,8 @@ TEST_F(PlansSchemeList, VistaPickShowsThePickedSchemeWithoutActivatingIt) {
         L"    Current DC Power Setting Index: 0x0000003c",
     });
     ActivePlanPage& p = Page(61);
-    p.FormShow();
-    p.Image14MouseDown(); // DC
+    p.Refresh();
+    p.ShowSource(PowerSource::Dc); // DC
     view.Pick(p, 2);
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced), Query(PowerSaver)}));
     EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 1 min");
@@ -256,7 +259,7 @@ TEST_F(PlansSchemeList, VistaPickShowsThePickedSchemeWithoutActivatingIt) {
 TEST_F(PlansSchemeList, SetActiveRunsOnlyForAPickThatWasKept) {
     VistaFixtures();
     ActivePlanPage& p = Page(61);
-    p.FormShow();
+    p.Refresh();
     const std::vector<std::wstring> shown{List, Query(Balanced)};
 
     p.ActivateChosenScheme(); // nothing picked
@@ -284,7 +287,7 @@ TEST_F(PlansSchemeList, XpRefreshListsFromTheFourthLineAndSelectsTheQueriedName)
     XpFixtures();
     displays.State = sys::BrightnessDeviceState::NoDevice;
     ActivePlanPage& p = Page(51);
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"Home/Office Desk", L"Portable/Laptop",
                                                      L"Presentation", L"Always On",
                                                      L"Minimal Power Management", L"Max Battery"}));
@@ -304,7 +307,7 @@ TEST_F(PlansSchemeList, XpNameMustMatchExactly) {
     query.replace(query.find(L"Portable/Laptop"), 15, L"portable/laptop");
     runner.Outputs[QueryActive] = query;
     ActivePlanPage& p = Page(52);
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(p.ActiveSchemeName, L"portable/laptop");
     EXPECT_EQ(view.Selected, 0);
     EXPECT_EQ(p.ActiveSchemeIndex, 0);
@@ -313,7 +316,7 @@ TEST_F(PlansSchemeList, XpNameMustMatchExactly) {
     // The third item, exactly: the third is selected.
     query.replace(query.find(L"portable/laptop"), 15, L"Presentation");
     runner.Outputs[QueryActive] = query;
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(view.Selected, 2);
     EXPECT_EQ(p.ActiveSchemeIndex, 2);
 }
@@ -325,7 +328,7 @@ TEST_F(PlansSchemeList, XpListOfThreeLinesOrNothingClearsTheLabelsAndQueriesNoth
         runner.Outputs[List] = output;
         view.Values.fill(L"old");
         ActivePlanPage& p = Page(51);
-        p.FormShow();
+        p.Refresh();
         EXPECT_TRUE(view.Items.empty());
         EXPECT_EQ(p.SchemeCount, 0);
         EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
@@ -340,13 +343,13 @@ TEST_F(PlansSchemeList, XpHasNoLimitAndListsAnErrorTextAsItems) {
     }
     runner.Outputs[List] = Output(lines);
     ActivePlanPage& p = Page(51);
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(p.SchemeCount, 30);
     EXPECT_EQ(view.Items.size(), 30u);
     EXPECT_EQ(view.Selected, 0); // the query printed nothing: no name
 
     runner.Outputs[List] = Output({L"", L"Invalid Parameters", L"", L"Usage:", L"  POWERCFG /?"});
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"Usage:", L"  POWERCFG /?"}));
 }
 
@@ -356,7 +359,7 @@ TEST_F(PlansSchemeList, XpPickAndSetActivePassTheNameBetweenQuotes) {
         Output({L"", L"Existing Power Schemes (* = active)", L"-----", L"Home/Office Desk",
                 L"Portable/Laptop", L"My \"fast\" plan", L"Quiet (night)", L"Max Battery"});
     ActivePlanPage& p = Page(51);
-    p.FormShow();
+    p.Refresh();
     EXPECT_EQ(p.ActiveSchemeIndex, 1);
 
     view.Values.fill(L"old");
@@ -384,8 +387,8 @@ TEST_F(PlansSchemeList, XpPickShowsTheQueriedValues) {
                 L"Numerical ID               5", L"Turn off monitor (AC)      After 15 mins",
                 L"Turn off monitor (DC)      After 1 min"});
     ActivePlanPage& p = Page(51);
-    p.FormShow();
-    p.Image14MouseDown();
+    p.Refresh();
+    p.ShowSource(PowerSource::Dc);
     view.Pick(p, 5);
     EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 1 min");
     EXPECT_EQ(view.Value(ValueRow::TurnOffHardDisk), L"");
@@ -402,7 +405,7 @@ TEST_F(PlansSchemeList, OtherVersionsLeaveTheListAndLabelsAsTheyWere) {
         XpFixtures();
         ActivePlanPage& p = Page(code);
         p.ShowAC = false;
-        p.FormShow();
+        p.Refresh();
         EXPECT_EQ(view.Items, std::vector<std::wstring>{L"kept"}) << code;
         EXPECT_EQ(view.Values[0], L"kept") << code;
         EXPECT_TRUE(runner.Commands.empty()) << code;

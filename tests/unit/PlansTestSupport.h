@@ -58,7 +58,7 @@ public:
     // The user picks an item of the list.
     void Pick(ActivePlanPage& page, int index) {
         Selected = index;
-        page.ComboBox1Change();
+        page.SchemePicked();
     }
     const std::wstring& Value(ValueRow row) const { return Values[static_cast<std::size_t>(row)]; }
 

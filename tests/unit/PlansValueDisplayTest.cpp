@@ -25,18 +25,18 @@ TEST(PlansValueDisplay, ShowAcStartsTrueAndTheSwitchesFollowIt) {
     Harness h(61);
     EXPECT_TRUE(h.page.ShowAC);
     Fill(h.page);
-    h.page.Image14MouseDown(); // Image14 and Label24 share the handler
+    h.page.ShowSource(PowerSource::Dc); // the picture and its caption share the handler
     EXPECT_FALSE(h.page.ShowAC);
     EXPECT_FALSE(h.view.ACOn);
     EXPECT_TRUE(h.view.DCOn);
     EXPECT_EQ(h.view.Values, (std::array<std::wstring, 6>{L"dc0", L"dc1", L"dc2", L"dc3",
                                                           L"DC FOUR - dc5", L"dc6"}));
-    h.page.Image13MouseDown();
+    h.page.ShowSource(PowerSource::Ac);
     EXPECT_TRUE(h.page.ShowAC);
     EXPECT_TRUE(h.view.ACOn);
     EXPECT_FALSE(h.view.DCOn);
     EXPECT_EQ(h.view.Values[0], L"ac0");
-    h.page.Image13MouseDown(); // pressing the switch already on shows the same again
+    h.page.ShowSource(PowerSource::Ac); // pressing the switch already on shows the same again
     EXPECT_EQ(h.view.Values[4], L"AC FOUR - ac5");
     EXPECT_TRUE(h.runner.Commands.empty()); // no command runs
 }
@@ -45,7 +45,7 @@ TEST(PlansValueDisplay, XpRowsCapitalizeTheProcessorValueOnly) {
     for (int code : {51, 52, 50, 59}) { // below 60 the switch shows the XP rows
         Harness h(code);
         Fill(h.page);
-        h.page.Image13MouseDown();
+        h.page.ShowSource(PowerSource::Ac);
         EXPECT_EQ(h.view.Values,
                   (std::array<std::wstring, 6>{L"ac0", L"ac1", L"ac2", L"ac3", L"Ac four", L"ac6"}))
             << code;
@@ -54,7 +54,7 @@ TEST(PlansValueDisplay, XpRowsCapitalizeTheProcessorValueOnly) {
     for (const auto& [slot, shown] :
          {std::pair<std::wstring, std::wstring>{L"X", L"X"}, {L"", L""}}) {
         h.page.DCValues[ProcessorSlot] = slot;
-        h.page.Image14MouseDown();
+        h.page.ShowSource(PowerSource::Dc);
         EXPECT_EQ(h.view.Value(ValueRow::ProcessorThrottle), shown);
     }
 }
@@ -72,13 +72,13 @@ TEST(PlansValueDisplay, RefreshShowsTheSourceLastChosen) {
     h.runner.Outputs[L"powercfg.exe -list"] = plans_test::Fixture("vista-list.txt");
     h.runner.Outputs[L"powercfg.exe /query 381b4222-f694-41f0-9685-ff5bb260df2e"] =
         plans_test::Fixture("vista-query.txt");
-    h.page.Image14MouseDown();
-    h.page.FormShow();
+    h.page.ShowSource(PowerSource::Dc);
+    h.page.Refresh();
     EXPECT_TRUE(h.view.DCOn);
     EXPECT_EQ(h.view.Values,
               (std::array<std::wstring, 6>{L"After 5 mins", L"After 10 mins", L"After 15 mins",
                                            L"After 6 hours", L"5% - 75%", L"40"}));
-    h.page.Image13MouseDown();
+    h.page.ShowSource(PowerSource::Ac);
     EXPECT_TRUE(h.view.ACOn);
     EXPECT_FALSE(h.view.DCOn);
     EXPECT_EQ(h.view.Value(ValueRow::DisplayBrightness), L"100");
@@ -87,9 +87,9 @@ TEST(PlansValueDisplay, RefreshShowsTheSourceLastChosen) {
 TEST(PlansValueDisplay, AnEmptyRefreshEmptiesTheLabelsButKeepsTheArrays) {
     Harness h(61);
     Fill(h.page);
-    h.page.FormShow(); // powercfg prints nothing
+    h.page.Refresh(); // powercfg prints nothing
     EXPECT_EQ(h.view.Values, (std::array<std::wstring, 6>{}));
-    h.page.Image13MouseDown();
+    h.page.ShowSource(PowerSource::Ac);
     EXPECT_EQ(h.view.Values, (std::array<std::wstring, 6>{L"ac0", L"ac1", L"ac2", L"ac3",
                                                           L"AC FOUR - ac5", L"None"}));
 }

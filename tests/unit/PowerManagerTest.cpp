@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "power/EnablePrivilege.h"
-#include "power/TPowerManager.h"
+#include "power/PowerManager.h"
 #include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeWaitableObjects.h"
 #include "toolkit/Application.h"
@@ -18,12 +18,12 @@ class PowerManagerTest : public testing::Test {
 protected:
     // A new manager; the calls recorded so far are cleared, so that a test sees
     // only what follows its creation.
-    TPowerManager& Create() {
-        managers.push_back(std::make_unique<TPowerManager>(application, unit, calls, objects));
+    PowerManager& Create() {
+        managers.push_back(std::make_unique<PowerManager>(application, unit, calls, objects));
         return *managers.back();
     }
-    TPowerManager& CreateAndForget() {
-        TPowerManager& manager = Create();
+    PowerManager& CreateAndForget() {
+        PowerManager& manager = Create();
         calls.Calls.clear();
         return manager;
     }
@@ -33,7 +33,7 @@ protected:
     toolkit::HeadlessPlatform platform;
     toolkit::Application application{platform};
     PowerManagerUnit unit;
-    std::vector<std::unique_ptr<TPowerManager>> managers;
+    std::vector<std::unique_ptr<PowerManager>> managers;
 };
 
 TEST_F(PowerManagerTest, CreationEnablesTheShutdownPrivilegeThenLooksUpTheEntryPoints) {
@@ -98,13 +98,13 @@ TEST_F(PowerManagerTest, EnablePrivilegeClosesTheTokenOnEveryPath) {
 
 TEST_F(PowerManagerTest, CreationGoesOnWhenThePrivilegeIsRefused) {
     calls.TokenOpens = false;
-    TPowerManager& manager = Create();
+    PowerManager& manager = Create();
     EXPECT_TRUE(manager.IsSuspendAllowed());
     EXPECT_TRUE(manager.LockWorkStation());
 }
 
 TEST_F(PowerManagerTest, ExitWindowsFlagsForEveryActionAndForceValue) {
-    using Action = bool (TPowerManager::*)(bool);
+    using Action = bool (PowerManager::*)(bool);
     struct Case {
         const char* Name;
         Action Run;
@@ -112,16 +112,16 @@ TEST_F(PowerManagerTest, ExitWindowsFlagsForEveryActionAndForceValue) {
         const char* Call;
     };
     const Case cases[] = {
-        {"Logoff", &TPowerManager::Logoff, false, "ExitWindowsEx(0, 0)"},
-        {"Logoff", &TPowerManager::Logoff, true, "ExitWindowsEx(4, 0)"},
-        {"Shutdown", &TPowerManager::Shutdown, false, "ExitWindowsEx(1, 0)"},
-        {"Shutdown", &TPowerManager::Shutdown, true, "ExitWindowsEx(5, 0)"},
-        {"Reboot", &TPowerManager::Reboot, false, "ExitWindowsEx(2, 0)"},
-        {"Reboot", &TPowerManager::Reboot, true, "ExitWindowsEx(6, 0)"},
-        {"Poweroff", &TPowerManager::Poweroff, false, "ExitWindowsEx(8, 0)"},
-        {"Poweroff", &TPowerManager::Poweroff, true, "ExitWindowsEx(12, 0)"},
+        {"Logoff", &PowerManager::Logoff, false, "ExitWindowsEx(0, 0)"},
+        {"Logoff", &PowerManager::Logoff, true, "ExitWindowsEx(4, 0)"},
+        {"Shutdown", &PowerManager::Shutdown, false, "ExitWindowsEx(1, 0)"},
+        {"Shutdown", &PowerManager::Shutdown, true, "ExitWindowsEx(5, 0)"},
+        {"Reboot", &PowerManager::Reboot, false, "ExitWindowsEx(2, 0)"},
+        {"Reboot", &PowerManager::Reboot, true, "ExitWindowsEx(6, 0)"},
+        {"Poweroff", &PowerManager::Poweroff, false, "ExitWindowsEx(8, 0)"},
+        {"Poweroff", &PowerManager::Poweroff, true, "ExitWindowsEx(12, 0)"},
     };
-    TPowerManager& manager = CreateAndForget();
+    PowerManager& manager = CreateAndForget();
     for (const Case& c : cases) {
         for (bool succeeds : {true, false}) {
             SCOPED_TRACE(testing::Message()
@@ -135,7 +135,7 @@ TEST_F(PowerManagerTest, ExitWindowsFlagsForEveryActionAndForceValue) {
 }
 
 TEST_F(PowerManagerTest, SuspendAndHibernateAskFirstThenPassForceUnchanged) {
-    using Action = bool (TPowerManager::*)(bool);
+    using Action = bool (PowerManager::*)(bool);
     struct Case {
         const char* Name;
         Action Run;
@@ -144,16 +144,16 @@ TEST_F(PowerManagerTest, SuspendAndHibernateAskFirstThenPassForceUnchanged) {
         const char* Call;
     };
     const Case cases[] = {
-        {"Suspend", &TPowerManager::Suspend, "IsPwrSuspendAllowed()", false,
+        {"Suspend", &PowerManager::Suspend, "IsPwrSuspendAllowed()", false,
          "SetSystemPowerState(TRUE, FALSE)"},
-        {"Suspend", &TPowerManager::Suspend, "IsPwrSuspendAllowed()", true,
+        {"Suspend", &PowerManager::Suspend, "IsPwrSuspendAllowed()", true,
          "SetSystemPowerState(TRUE, TRUE)"},
-        {"Hibernate", &TPowerManager::Hibernate, "IsPwrHibernateAllowed()", false,
+        {"Hibernate", &PowerManager::Hibernate, "IsPwrHibernateAllowed()", false,
          "SetSystemPowerState(FALSE, FALSE)"},
-        {"Hibernate", &TPowerManager::Hibernate, "IsPwrHibernateAllowed()", true,
+        {"Hibernate", &PowerManager::Hibernate, "IsPwrHibernateAllowed()", true,
          "SetSystemPowerState(FALSE, TRUE)"},
     };
-    TPowerManager& manager = CreateAndForget();
+    PowerManager& manager = CreateAndForget();
     auto& entries = calls.SystemLibraries.at(L"powrprof.dll");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Name << " force " << c.Force);
@@ -188,7 +188,7 @@ TEST_F(PowerManagerTest, MissingPowerProfileLibraryOrEntriesReadAsRefusals) {
         sys::FakePowerCalls fake;
         c.Machine(fake);
         PowerManagerUnit freshUnit;
-        TPowerManager manager(application, freshUnit, fake, objects);
+        PowerManager manager(application, freshUnit, fake, objects);
         fake.Calls.clear();
         EXPECT_FALSE(manager.IsSuspendAllowed());
         EXPECT_FALSE(manager.IsHibernateAllowed());
@@ -199,7 +199,7 @@ TEST_F(PowerManagerTest, MissingPowerProfileLibraryOrEntriesReadAsRefusals) {
 }
 
 TEST_F(PowerManagerTest, LockWorkStationComesFromTheLoadedUserModule) {
-    TPowerManager& manager = CreateAndForget();
+    PowerManager& manager = CreateAndForget();
     EXPECT_TRUE(manager.LockWorkStation());
     calls.LoadedModules.at(L"USER32.DLL").at("LockWorkStation") = 0;
     EXPECT_FALSE(manager.LockWorkStation());
@@ -214,7 +214,7 @@ TEST_F(PowerManagerTest, LockWorkStationComesFromTheLoadedUserModule) {
             fake.LoadedModules.clear();
         }
         PowerManagerUnit freshUnit;
-        TPowerManager lacking(application, freshUnit, fake, objects);
+        PowerManager lacking(application, freshUnit, fake, objects);
         fake.Calls.clear();
         EXPECT_FALSE(lacking.LockWorkStation());
         EXPECT_EQ(fake.Calls, Calls{});
@@ -224,11 +224,11 @@ TEST_F(PowerManagerTest, LockWorkStationComesFromTheLoadedUserModule) {
 TEST_F(PowerManagerTest, EveryCreationLooksTheEntryPointsUpAgainForAllInstances) {
     auto& entries = calls.SystemLibraries.at(L"powrprof.dll");
     entries.erase("IsPwrSuspendAllowed");
-    TPowerManager& first = Create();
+    PowerManager& first = Create();
     EXPECT_FALSE(first.IsSuspendAllowed());
 
     entries["IsPwrSuspendAllowed"] = 1;
-    TPowerManager& second = Create();
+    PowerManager& second = Create();
     EXPECT_TRUE(first.IsSuspendAllowed());
     EXPECT_TRUE(second.IsSuspendAllowed());
 

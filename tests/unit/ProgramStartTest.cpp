@@ -20,7 +20,7 @@ protected:
         fakes.Files.Directories.insert(Documents);
     }
 
-    void StoreFile(const TSettings& settings) {
+    void StoreFile(const Settings& settings) {
         fakes.Files.Directories.insert(Documents + L"\\Brenholt");
         fakes.Files.Directories.insert(Folder);
         const SettingsBytes bytes = EncodeSettings(settings);
@@ -34,7 +34,7 @@ protected:
     }
 
     const toolkit::HeadlessPlatform::WindowRecord& Toolbar() {
-        return platform.Window(program.Form1->Handle());
+        return platform.Window(program.Toolbar->Handle());
     }
 
     toolkit::HeadlessPlatform platform;
@@ -46,7 +46,7 @@ protected:
 TEST_F(ProgramStart, SecondCopyEndsSilentlyWithoutAnyForm) {
     fakes.Mutexes.HeldElsewhere.insert(L"Orvalis");
     EXPECT_EQ(program.Main(), 0);
-    EXPECT_EQ(program.Form1, nullptr);
+    EXPECT_EQ(program.Toolbar, nullptr);
     EXPECT_TRUE(platform.WindowsInCreationOrder().empty());
     EXPECT_TRUE(platform.ErrorBoxes().empty());
     EXPECT_EQ(fakes.Mutexes.OpenHandles, 0);
@@ -72,7 +72,7 @@ TEST_F(ProgramStart, FirstStartDocksAToolWindowAtTheLeftWithTheDefaults) {
     EXPECT_TRUE(toolbar.AlphaBlend);
     EXPECT_EQ(toolbar.AlphaBlendValue, 229);
 
-    EXPECT_EQ(program.State.Settings, TSettings{});
+    EXPECT_EQ(program.State.Settings, Settings{});
     EXPECT_TRUE(program.State.DockedLeft);
     EXPECT_EQ(program.State.AppName, L"Orvalis");
     EXPECT_EQ(program.State.AppVersion, L"1.1");
@@ -82,7 +82,7 @@ TEST_F(ProgramStart, FirstStartDocksAToolWindowAtTheLeftWithTheDefaults) {
     EXPECT_FALSE(fakes.Files.FileExists(File)); // nothing is written at start
     EXPECT_TRUE(platform.ErrorBoxes().empty());
 
-    const auto hotKey = fakes.HotKeys.Registered.find({program.Form1->Handle(), 0});
+    const auto hotKey = fakes.HotKeys.Registered.find({program.Toolbar->Handle(), 0});
     ASSERT_NE(hotKey, fakes.HotKeys.Registered.end());
     EXPECT_EQ(hotKey->second,
               (sys::FakeHotKeys::Key{sys::HotKeyModifier::Control | sys::HotKeyModifier::Alt,
@@ -93,10 +93,10 @@ TEST_F(ProgramStart, SettingsWindowIsCreatedAfterTheToolbarAndOwnedByIt) {
     Started();
     const auto ids = platform.WindowsInCreationOrder();
     ASSERT_EQ(ids.size(), 2u);
-    EXPECT_EQ(ids[0], program.Form1->Handle());
-    EXPECT_EQ(ids[1], program.Form2->Handle());
-    const auto& settingsWindow = platform.Window(program.Form2->Handle());
-    EXPECT_EQ(settingsWindow.Params.Owner, program.Form1->Handle());
+    EXPECT_EQ(ids[0], program.Toolbar->Handle());
+    EXPECT_EQ(ids[1], program.SettingsForm->Handle());
+    const auto& settingsWindow = platform.Window(program.SettingsForm->Handle());
+    EXPECT_EQ(settingsWindow.Params.Owner, program.Toolbar->Handle());
     EXPECT_TRUE(settingsWindow.Params.TopMost);
     EXPECT_TRUE(settingsWindow.Params.ToolWindow);
     EXPECT_FALSE(settingsWindow.Visible);
@@ -108,7 +108,7 @@ TEST_F(ProgramStart, ToolbarIsCentredVerticallyWithTruncatingDivision) {
         fakes.Desktop.ScreenHeight = height;
         Program other(otherPlatform, system);
         ASSERT_TRUE(other.Start());
-        EXPECT_EQ(other.Form1->Top(), top) << height;
+        EXPECT_EQ(other.Toolbar->Top(), top) << height;
         other.End();
     }
 }
@@ -124,13 +124,13 @@ TEST_F(ProgramStart, StoredOpacityIsClampedAndApplied) {
     for (const Case& c : {Case{50, true, true, 127, 50}, Case{0, true, true, 2, 1},
                           Case{150, true, false, 255, 100}, Case{50, false, false, 127, 50}}) {
         toolkit::HeadlessPlatform otherPlatform;
-        TSettings stored;
+        Settings stored;
         stored.OpacityPercent = c.percent;
         stored.OpacityEnabled = c.enabled;
         StoreFile(stored);
         Program other(otherPlatform, system);
         ASSERT_TRUE(other.Start());
-        const auto& toolbar = otherPlatform.Window(other.Form1->Handle());
+        const auto& toolbar = otherPlatform.Window(other.Toolbar->Handle());
         EXPECT_EQ(toolbar.AlphaBlend, c.blend) << int(c.percent);
         EXPECT_EQ(toolbar.AlphaBlendValue, c.alpha) << int(c.percent);
         EXPECT_EQ(other.State.Settings.OpacityPercent, c.kept) << int(c.percent);
@@ -139,7 +139,7 @@ TEST_F(ProgramStart, StoredOpacityIsClampedAndApplied) {
 }
 
 TEST_F(ProgramStart, UnreadableSettingsFileIsReportedAndTheRestOfStartUpSkipped) {
-    TSettings stored;
+    Settings stored;
     stored.OpacityPercent = 50;
     StoreFile(stored);
     fakes.Files.Locked.insert(File);
@@ -156,9 +156,9 @@ TEST_F(ProgramStart, UnreadableSettingsFileIsReportedAndTheRestOfStartUpSkipped)
     EXPECT_EQ(Toolbar().AlphaBlendValue, 238);
     EXPECT_TRUE(Toolbar().Visible);
     EXPECT_FALSE(program.State.DockedLeft);
-    EXPECT_EQ(program.State.Settings, TSettings{});
+    EXPECT_EQ(program.State.Settings, Settings{});
     EXPECT_FALSE(program.Application.Terminated());
-    EXPECT_NE(program.Form2, nullptr);
+    EXPECT_NE(program.SettingsForm, nullptr);
 }
 
 TEST_F(ProgramStart, NoDocumentsFolderShowsTheMessageAndEnds) {
@@ -182,16 +182,18 @@ TEST_F(ProgramStart, ShowHidesTheApplicationWindowIfItIsVisible) {
 TEST_F(ProgramStart, EndDestroysTheSettingsWindowFirstThenUnregistersTheHotKey) {
     Started();
     std::vector<std::string> destroyed;
-    program.Form2->OnDestroy = [&](toolkit::Component&) { destroyed.push_back("Form2"); };
-    auto formDestroy = program.Form1->OnDestroy;
-    program.Form1->OnDestroy = [&](toolkit::Component& sender) {
-        destroyed.push_back("Form1");
+    program.SettingsForm->OnDestroy = [&](toolkit::Component&) {
+        destroyed.push_back("SettingsForm");
+    };
+    auto formDestroy = program.Toolbar->OnDestroy;
+    program.Toolbar->OnDestroy = [&](toolkit::Component& sender) {
+        destroyed.push_back("Toolbar");
         formDestroy(sender);
     };
-    const WindowId toolbar = program.Form1->Handle();
+    const WindowId toolbar = program.Toolbar->Handle();
     program.Application.Terminate();
     program.End();
-    EXPECT_EQ(destroyed, (std::vector<std::string>{"Form2", "Form1"}));
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"SettingsForm", "Toolbar"}));
     EXPECT_FALSE(fakes.HotKeys.Registered.contains({toolbar, 0}));
     EXPECT_TRUE(platform.Window(toolbar).Destroyed);
     EXPECT_FALSE(fakes.Files.FileExists(File)); // exit itself stores nothing

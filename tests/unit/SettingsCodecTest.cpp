@@ -6,37 +6,37 @@ namespace {
 
 TEST(SettingsCodec, DefaultsGiveTheKnownTwentyOneBytes) {
     const SettingsBytes expected{0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x5A, 1, 1};
-    EXPECT_EQ(EncodeSettings(TSettings{}), expected);
+    EXPECT_EQ(EncodeSettings(Settings{}), expected);
 }
 
 TEST(SettingsCodec, EachFieldSitsAtItsFileOffset) {
     // One field at a time switched away from its default shows exactly which bytes it owns.
     struct Case {
         const char* field;
-        void (*change)(TSettings&);
+        void (*change)(Settings&);
         std::size_t offset;
         std::uint8_t value;
     };
     const Case cases[] = {
-        {"WakeFromStandBy", [](TSettings& s) { s.WakeFromStandBy = true; }, 0, 1},
-        {"WakeFromHibernate", [](TSettings& s) { s.WakeFromHibernate = true; }, 1, 1},
-        {"ForceLogOff", [](TSettings& s) { s.ForceLogOff = true; }, 2, 1},
-        {"ForceRestart", [](TSettings& s) { s.ForceRestart = true; }, 3, 1},
-        {"ForceShutDown", [](TSettings& s) { s.ForceShutDown = true; }, 4, 1},
-        {"AutoRun", [](TSettings& s) { s.AutoRun = false; }, 5, 0},
-        {"AutoHide", [](TSettings& s) { s.AutoHide = false; }, 6, 0},
-        {"ShowHints", [](TSettings& s) { s.ShowHints = false; }, 7, 0},
-        {"StandByWakeDelay", [](TSettings& s) { s.StandByWakeDelay = 7; }, 8, 7},
-        {"HibernateWakeDelay", [](TSettings& s) { s.HibernateWakeDelay = 9; }, 12, 9},
-        {"ForceStandBy", [](TSettings& s) { s.ForceStandBy = true; }, 16, 1},
-        {"ForceHibernate", [](TSettings& s) { s.ForceHibernate = true; }, 17, 1},
-        {"OpacityPercent", [](TSettings& s) { s.OpacityPercent = 42; }, 18, 42},
-        {"ShowTrayIcon", [](TSettings& s) { s.ShowTrayIcon = false; }, 19, 0},
-        {"OpacityEnabled", [](TSettings& s) { s.OpacityEnabled = false; }, 20, 0},
+        {"WakeFromStandBy", [](Settings& s) { s.WakeFromStandBy = true; }, 0, 1},
+        {"WakeFromHibernate", [](Settings& s) { s.WakeFromHibernate = true; }, 1, 1},
+        {"ForceLogOff", [](Settings& s) { s.ForceLogOff = true; }, 2, 1},
+        {"ForceRestart", [](Settings& s) { s.ForceRestart = true; }, 3, 1},
+        {"ForceShutDown", [](Settings& s) { s.ForceShutDown = true; }, 4, 1},
+        {"AutoRun", [](Settings& s) { s.AutoRun = false; }, 5, 0},
+        {"AutoHide", [](Settings& s) { s.AutoHide = false; }, 6, 0},
+        {"ShowHints", [](Settings& s) { s.ShowHints = false; }, 7, 0},
+        {"StandByWakeDelay", [](Settings& s) { s.StandByWakeDelay = 7; }, 8, 7},
+        {"HibernateWakeDelay", [](Settings& s) { s.HibernateWakeDelay = 9; }, 12, 9},
+        {"ForceStandBy", [](Settings& s) { s.ForceStandBy = true; }, 16, 1},
+        {"ForceHibernate", [](Settings& s) { s.ForceHibernate = true; }, 17, 1},
+        {"OpacityPercent", [](Settings& s) { s.OpacityPercent = 42; }, 18, 42},
+        {"ShowTrayIcon", [](Settings& s) { s.ShowTrayIcon = false; }, 19, 0},
+        {"OpacityEnabled", [](Settings& s) { s.OpacityEnabled = false; }, 20, 0},
     };
-    const SettingsBytes defaults = EncodeSettings(TSettings{});
+    const SettingsBytes defaults = EncodeSettings(Settings{});
     for (const Case& c : cases) {
-        TSettings settings;
+        Settings settings;
         c.change(settings);
         SettingsBytes expected = defaults;
         expected[c.offset] = c.value;
@@ -47,7 +47,7 @@ TEST(SettingsCodec, EachFieldSitsAtItsFileOffset) {
 }
 
 TEST(SettingsCodec, DelaysAreSignedLittleEndian) {
-    TSettings settings;
+    Settings settings;
     settings.StandByWakeDelay = 5400; // 1 h 30 min
     settings.HibernateWakeDelay = -2;
     const SettingsBytes bytes = EncodeSettings(settings);
@@ -59,10 +59,10 @@ TEST(SettingsCodec, DelaysAreSignedLittleEndian) {
 }
 
 TEST(SettingsCodec, DamagedFlagBytesReadAsTrueAndAreStoredAsOne) {
-    SettingsBytes bytes = EncodeSettings(TSettings{});
+    SettingsBytes bytes = EncodeSettings(Settings{});
     bytes[0] = 0x02; // a switch flipping the lowest bit could never clear this
     bytes[20] = 0xFF;
-    const TSettings settings = DecodeSettings(bytes);
+    const Settings settings = DecodeSettings(bytes);
     EXPECT_TRUE(settings.WakeFromStandBy);
     EXPECT_TRUE(settings.OpacityEnabled);
     const SettingsBytes saved = EncodeSettings(settings);

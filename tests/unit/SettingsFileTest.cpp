@@ -14,7 +14,7 @@ class SettingsFileTest : public testing::Test {
 protected:
     SettingsFileTest() { files.Directories.insert(Folder.substr(0, Folder.size() - 1)); }
 
-    std::vector<std::uint8_t> Stored(const TSettings& settings) {
+    std::vector<std::uint8_t> Stored(const Settings& settings) {
         const SettingsBytes bytes = EncodeSettings(settings);
         return {bytes.begin(), bytes.end()};
     }
@@ -23,40 +23,40 @@ protected:
 };
 
 TEST_F(SettingsFileTest, MissingFileKeepsTheDefaults) {
-    TSettings settings;
+    Settings settings;
     LoadSettings(files, Folder, settings);
-    EXPECT_EQ(settings, TSettings{});
+    EXPECT_EQ(settings, Settings{});
 }
 
 TEST_F(SettingsFileTest, ValidFileReplacesEveryField) {
-    TSettings stored;
+    Settings stored;
     stored.ForceShutDown = true;
     stored.OpacityPercent = 50;
     stored.HibernateWakeDelay = 3600;
     files.Files[File] = Stored(stored);
-    TSettings settings;
+    Settings settings;
     LoadSettings(files, Folder, settings);
     EXPECT_EQ(settings, stored);
 }
 
 TEST_F(SettingsFileTest, FilesOfAnyOtherSizeAreIgnoredAndLeftAlone) {
-    TSettings stored;
+    Settings stored;
     stored.AutoRun = false;
     for (std::size_t size : {0u, 20u, 22u}) {
         auto bytes = Stored(stored);
         bytes.resize(size, 0);
         files.Files[File] = bytes;
-        TSettings settings;
+        Settings settings;
         LoadSettings(files, Folder, settings);
-        EXPECT_EQ(settings, TSettings{}) << size;
+        EXPECT_EQ(settings, Settings{}) << size;
         EXPECT_EQ(files.Files[File], bytes) << size;
     }
 }
 
 TEST_F(SettingsFileTest, FileThatCannotBeOpenedRaisesNamingFileAndReason) {
-    files.Files[File] = Stored(TSettings{});
+    files.Files[File] = Stored(Settings{});
     files.Locked.insert(File);
-    TSettings settings;
+    Settings settings;
     try {
         LoadSettings(files, Folder, settings);
         FAIL() << "no failure raised";
@@ -68,7 +68,7 @@ TEST_F(SettingsFileTest, FileThatCannotBeOpenedRaisesNamingFileAndReason) {
 
 TEST_F(SettingsFileTest, SaveWritesTheTwentyOneBytesAndRepairsAWrongSizedFile) {
     files.Files[File] = std::vector<std::uint8_t>(22, 7);
-    TSettings settings;
+    Settings settings;
     settings.StandByWakeDelay = 5400;
     SaveSettings(files, Folder, settings);
     EXPECT_EQ(files.Files[File], Stored(settings));
@@ -76,7 +76,7 @@ TEST_F(SettingsFileTest, SaveWritesTheTwentyOneBytesAndRepairsAWrongSizedFile) {
 
 TEST_F(SettingsFileTest, SaveIntoAMissingFolderRaises) {
     files.Directories.clear();
-    EXPECT_THROW(SaveSettings(files, Folder, TSettings{}), sys::IoError);
+    EXPECT_THROW(SaveSettings(files, Folder, Settings{}), sys::IoError);
 }
 
 } // namespace

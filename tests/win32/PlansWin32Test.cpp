@@ -312,14 +312,14 @@ TEST_F(PlansWin32Runner, TheActivePlanPageListsShowsAndSwitchesThroughPowercfg) 
     sys::Win32BrightnessDevices displays;
     plans_test::MemoryActivePlanView view;
     ActivePlanPage page(view, runner, displays, 61);
-    page.FormShow();
+    page.Refresh();
     EXPECT_EQ(view.Items,
               (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
     EXPECT_EQ(view.Selected, 1);
     EXPECT_EQ(view.Values[0], L"After 10 mins");
     EXPECT_EQ(view.Values[4], L"5% - 100%");
     view.Selected = 2;
-    page.ComboBox1Change();
+    page.SchemePicked();
     EXPECT_EQ(view.Values[0], L"Never"); // no fixture for Power saver: nothing printed
     page.ActivateChosenScheme();
 
@@ -387,7 +387,7 @@ TEST(PlansWin32Brightness, WineGivesNoLevel) {
     sys::Win32ConsoleRunner runner;
     ActivePlanPage page(view, runner, displays, 51);
     page.OpenBrightnessDevice();
-    page.FormShow();
+    page.Refresh();
     EXPECT_EQ(page.ACValues[BrightnessSlot], L"None");
     EXPECT_EQ(page.DCValues[BrightnessSlot], L"None");
 }

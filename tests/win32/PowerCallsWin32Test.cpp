@@ -6,7 +6,7 @@
 
 #include "NoPowerActions.h"
 #include "power/EnablePrivilege.h"
-#include "power/TPowerManager.h"
+#include "power/PowerManager.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/Application.h"
 #include "toolkit/win32/Win32Platform.h"
@@ -44,7 +44,7 @@ TEST(PowerCallsWin32, TheManagersAllowedQueriesAgreeWithTheLibrary) {
     toolkit::Win32Platform platform(L"OrvalisTest");
     toolkit::Application application(platform);
     PowerManagerUnit unit;
-    TPowerManager manager(application, unit, calls, objects);
+    PowerManager manager(application, unit, calls, objects);
     EXPECT_NE(unit.LockWorkStationProc, 0u);
 
     HMODULE powrprof = ::GetModuleHandleW(L"powrprof.dll");

@@ -37,7 +37,7 @@ int FilesIn(const std::wstring& folder) {
     return count;
 }
 
-std::string Bytes(const TSettings& settings) {
+std::string Bytes(const Settings& settings) {
     const SettingsBytes bytes = EncodeSettings(settings);
     return {bytes.begin(), bytes.end()};
 }
@@ -69,7 +69,7 @@ TEST_F(SettingsFileWin32, TheShellKnowsTheUsersDocumentsFolder) {
 }
 
 TEST_F(SettingsFileWin32, SavedFileHoldsTheBytesAndLoadsBack) {
-    TSettings saved;
+    Settings saved;
     saved.ForceRestart = true;
     saved.StandByWakeDelay = 5400;
     saved.OpacityPercent = 42;
@@ -77,24 +77,24 @@ TEST_F(SettingsFileWin32, SavedFileHoldsTheBytesAndLoadsBack) {
     EXPECT_EQ(ReadFileBytes(folder + L"power.ini"), Bytes(saved));
     EXPECT_EQ(FilesIn(folder), 1); // no temporary file is left behind
 
-    TSettings loaded;
+    Settings loaded;
     LoadSettings(files, folder, loaded);
     EXPECT_EQ(loaded, saved);
 }
 
 TEST_F(SettingsFileWin32, SaveReplacesAnOldFileOfAnySize) {
     ASSERT_TRUE(WriteFileBytes(folder + L"power.ini", std::string(22, 9)));
-    TSettings loaded;
+    Settings loaded;
     LoadSettings(files, folder, loaded);
-    EXPECT_EQ(loaded, TSettings{});
+    EXPECT_EQ(loaded, Settings{});
     EXPECT_EQ(ReadFileBytes(folder + L"power.ini").size(), 22u); // ignored, not repaired
 
-    SaveSettings(files, folder, TSettings{});
-    EXPECT_EQ(ReadFileBytes(folder + L"power.ini"), Bytes(TSettings{}));
+    SaveSettings(files, folder, Settings{});
+    EXPECT_EQ(ReadFileBytes(folder + L"power.ini"), Bytes(Settings{}));
 }
 
 TEST_F(SettingsFileWin32, FailedSaveLeavesTheOldFileWhole) {
-    TSettings old;
+    Settings old;
     old.ForceShutDown = true;
     SaveSettings(files, folder, old);
     const std::wstring path = folder + L"power.ini";
@@ -103,7 +103,7 @@ TEST_F(SettingsFileWin32, FailedSaveLeavesTheOldFileWhole) {
         win32::ScopedFile holder(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                                OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(holder.valid());
-        TSettings changed;
+        Settings changed;
         changed.AutoRun = false;
         EXPECT_THROW(SaveSettings(files, folder, changed), sys::IoError);
     }
@@ -113,7 +113,7 @@ TEST_F(SettingsFileWin32, FailedSaveLeavesTheOldFileWhole) {
 
 TEST_F(SettingsFileWin32, SaveIntoAMissingFolderRaisesNamingTheFile) {
     try {
-        SaveSettings(files, folder + L"missing\\", TSettings{});
+        SaveSettings(files, folder + L"missing\\", Settings{});
         FAIL() << "no failure raised";
     } catch (const sys::IoError& failure) {
         EXPECT_NE(failure.Message().find(L"missing\\power.ini"), std::wstring::npos);
@@ -121,12 +121,12 @@ TEST_F(SettingsFileWin32, SaveIntoAMissingFolderRaisesNamingTheFile) {
 }
 
 TEST_F(SettingsFileWin32, FileHeldWithoutSharingCannotBeLoaded) {
-    SaveSettings(files, folder, TSettings{});
+    SaveSettings(files, folder, Settings{});
     const std::wstring path = folder + L"power.ini";
     win32::ScopedFile holder(
         ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(holder.valid());
-    TSettings loaded;
+    Settings loaded;
     loaded.AutoHide = false;
     try {
         LoadSettings(files, folder, loaded);

@@ -1,30 +1,31 @@
-#include "app/TForm1.h"
+#include "app/ToolbarWindow.h"
 
 #include "settings/OpacityRule.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsFolders.h"
 #include "toolkit/Application.h"
 
-TForm1::TForm1(toolkit::Application& application, ProgramState& state, sys::System& system)
+ToolbarWindow::ToolbarWindow(toolkit::Application& application, ProgramState& state,
+                             sys::System& system)
     : Form(application), state_(state), system_(system) {
     Caption = L"Orvalis";
     SetBounds({269, 114, ToolbarWidth, ToolbarHeight});
     SetColor(Rgb(230, 230, 230));
     SetAlphaBlend(true);
     SetAlphaBlendValue(238);
-    OnCreate = [this](Component& Sender) { FormCreate(Sender); };
-    OnShow = [this](Component& Sender) { FormShow(Sender); };
-    OnDestroy = [this](Component& Sender) { FormDestroy(Sender); };
+    OnCreate = [this](Component& sender) { FormCreate(sender); };
+    OnShow = [this](Component& sender) { FormShow(sender); };
+    OnDestroy = [this](Component& sender) { FormDestroy(sender); };
 }
 
-void TForm1::CreateParams(toolkit::CreateParams& Params) {
-    Form::CreateParams(Params);
-    Params.ToolWindow = true;
-    Params.TopMost = true;
-    Params.Owner = system_.Desktop.DesktopWindow();
+void ToolbarWindow::CreateParams(toolkit::CreateParams& params) {
+    Form::CreateParams(params);
+    params.ToolWindow = true;
+    params.TopMost = true;
+    params.Owner = system_.Desktop.DesktopWindow();
 }
 
-void TForm1::FormCreate(Component&) {
+void ToolbarWindow::FormCreate(Component&) {
     system_.HotKeys.Register(Handle(), HotKeyId,
                              sys::HotKeyModifier::Control | sys::HotKeyModifier::Alt,
                              sys::VirtualKey::F5);
@@ -46,26 +47,29 @@ void TForm1::FormCreate(Component&) {
     // Stand By and Hibernate are enabled here from the power manager's answers
     // once the buttons and the tray menu exist.
 
-    state_.Settings = TSettings{};
+    state_.Settings = ::Settings{};
+    // Deliberate: a file that cannot be read throws here, so the toolbar keeps its
+    // design position and opacity and nothing below runs.
     LoadSettings(system_.Files, state_.SettingsFolder, state_.Settings);
 
     state_.DockedLeft = true;
     SetLeft(0);
     // With AutoHide on, the auto-hide countdown starts here once it exists.
     SetTop((system_.Desktop.PrimaryScreenHeight() - ToolbarHeight) / 2);
-    ApplyOpacity(state_.Settings, *this);
+    const Opacity opacity = ClampOpacity(state_.Settings);
+    SetAlphaBlend(opacity.Blend, opacity.Alpha);
     // Then the tray icon is shown or hidden, and the start-up shortcut made or
     // removed, once those exist.
 }
 
-void TForm1::FormShow(Component&) {
+void ToolbarWindow::FormShow(Component&) {
     const WindowId applicationWindow = GetApplication().Handle();
     if (system_.Desktop.IsWindowVisible(applicationWindow)) {
         system_.Desktop.HideWindow(applicationWindow);
     }
 }
 
-void TForm1::FormDestroy(Component&) {
+void ToolbarWindow::FormDestroy(Component&) {
     // The pointer hook, once it exists, is removed here before the hot key.
     system_.HotKeys.Unregister(Handle(), HotKeyId);
 }

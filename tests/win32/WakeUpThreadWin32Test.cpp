@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "NoPowerActions.h"
-#include "power/TPowerManager.h"
-#include "power/TWakeUpTimer.h"
+#include "power/PowerManager.h"
+#include "power/WakeUpThread.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/Application.h"
 #include "toolkit/Timer.h"
@@ -25,9 +25,9 @@ constexpr auto Patience = 10s;
 class WakeUpTimerWin32 : public testing::Test {
 protected:
     WakeUpTimerWin32() {
-        manager->OnWakeUp = [this](toolkit::Component& Sender) {
+        manager->OnWakeUp = [this](toolkit::Component& sender) {
             ++wakeUps;
-            sender = &Sender;
+            reportedBy = &sender;
             handlerThread = ::GetCurrentThreadId();
             wokeAt = Clock::now();
             enabledInHandler = manager->IsWakeUpTimerEnabled();
@@ -60,11 +60,11 @@ protected:
     toolkit::Application application{platform};
     toolkit::Timer grace{application};
     PowerManagerUnit unit;
-    std::unique_ptr<TPowerManager> manager =
-        std::make_unique<TPowerManager>(application, unit, calls, objects);
+    std::unique_ptr<PowerManager> manager =
+        std::make_unique<PowerManager>(application, unit, calls, objects);
 
     int wakeUps = 0;
-    toolkit::Component* sender = nullptr;
+    toolkit::Component* reportedBy = nullptr;
     DWORD handlerThread = 0;
     Clock::time_point wokeAt;
     bool enabledInHandler = true;
@@ -75,7 +75,7 @@ TEST_F(WakeUpTimerWin32, ATimerDueNowWakesUpOnceOnTheMainThread) {
     RunLoop(Patience);
     EXPECT_EQ(wakeUps, 1);
     EXPECT_EQ(handlerThread, ::GetCurrentThreadId());
-    EXPECT_EQ(sender, unit.WakeUpTimer.get());
+    EXPECT_EQ(reportedBy, unit.WakeUpTimer.get());
     EXPECT_FALSE(enabledInHandler);
     EXPECT_TRUE(unit.WakeUpTimer->WaitUntilEnded(Patience));
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "controls/TSpeedButtonRound.h"
+#include "controls/RoundGlyphButton.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/win32/Win32Platform.h"
@@ -26,16 +26,16 @@ toolkit::Bitmap SolidCells() {
     return strip;
 }
 
-class SpeedButtonWin32 : public testing::Test {
+class RoundGlyphButtonWin32 : public testing::Test {
 protected:
-    SpeedButtonWin32() {
+    RoundGlyphButtonWin32() {
         form.SetBounds({200, 200, 125, 80});
         form.SetColor(Background);
         form.SetDoubleBuffered(true);
         button.SetBounds({5, 5, 55, 55});
         button.SetFlat(true);
-        button.SetAlignment(toolkit::TAlignment::taCenter);
-        button.SetLayout(TSpeedButtonLayout::blcenter);
+        button.SetAlignment(toolkit::HorizontalAlignment::Center);
+        button.SetLayout(GlyphPlacement::Center);
         button.SetGlyph(SolidCells());
         button.SetParent(&form);
         form.Show();
@@ -43,7 +43,7 @@ protected:
         ::UpdateWindow(Window());
         Pump();
     }
-    ~SpeedButtonWin32() override { button.SetParent(nullptr); }
+    ~RoundGlyphButtonWin32() override { button.SetParent(nullptr); }
 
     HWND Window() const { return reinterpret_cast<HWND>(form.Handle()); }
     void Pump() { platform.ProcessPendingMessages(); }
@@ -90,10 +90,10 @@ protected:
     toolkit::Win32Platform platform{L"Orvalis test"};
     toolkit::Application application{platform};
     toolkit::Form& form = application.CreateForm<toolkit::Form>();
-    TSpeedButtonRound button;
+    RoundGlyphButton button;
 };
 
-TEST_F(SpeedButtonWin32, PaintsItsCellBesideTheFormsColour) {
+TEST_F(RoundGlyphButtonWin32, PaintsItsCellBesideTheFormsColour) {
     EXPECT_TRUE(PumpUntil([&] { return Cell() == 0; }));
     EXPECT_EQ(At(5, 30), Background); // the glyph starts one pixel in
     EXPECT_EQ(At(6, 30), CellColours[0]);
@@ -102,7 +102,7 @@ TEST_F(SpeedButtonWin32, PaintsItsCellBesideTheFormsColour) {
     EXPECT_TRUE(PumpUntil([&] { return Cell() == 3; }));
 }
 
-TEST_F(SpeedButtonWin32, TheRealPointerHoversPressesAndClicks) {
+TEST_F(RoundGlyphButtonWin32, TheRealPointerHoversPressesAndClicks) {
     std::vector<int> cellsSeenByClick;
     button.OnClick = [&](toolkit::Component&) { cellsSeenByClick.push_back(Cell()); };
     Input(0, 90, 40);
@@ -120,7 +120,7 @@ TEST_F(SpeedButtonWin32, TheRealPointerHoversPressesAndClicks) {
     EXPECT_TRUE(PumpUntil([&] { return Cell() == 0; }));
 }
 
-TEST_F(SpeedButtonWin32, LeavingTheWindowReachesTheButton) {
+TEST_F(RoundGlyphButtonWin32, LeavingTheWindowReachesTheButton) {
     int exits = 0;
     button.OnMouseExit = [&](toolkit::Component&) { ++exits; };
     Input(0, 30, 30);

@@ -12,7 +12,7 @@
 #include "system/WaitableObjects.h"
 #include "toolkit/Component.h"
 
-class TPowerManager;
+class PowerManager;
 
 // The due time of a wake-up `interval` seconds from now: the local time now,
 // to the millisecond, plus the interval, given to the system as UTC.
@@ -22,18 +22,18 @@ std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::u
 // that can wake the machine, and then either cancels it on a stop request or
 // reports its expiry on the main thread through the owner's OnWakeUp. It is
 // never armed twice.
-class TWakeUpTimer : public toolkit::Component {
+class WakeUpThread : public toolkit::Component {
 public:
     enum class Arming { Pending, Armed, Failed };
 
     // Makes the start and stop events and the timer, and starts the thread.
-    explicit TWakeUpTimer(TPowerManager& AThreadOwner);
-    ~TWakeUpTimer() override;
+    explicit WakeUpThread(PowerManager& owner);
+    ~WakeUpThread() override;
 
     // The delay in seconds, counted from the arming. Set it before Start: the
     // start event hands it over to the thread.
-    std::uint32_t Interval() const { return FInterval; }
-    void SetInterval(std::uint32_t Interval) { FInterval = Interval; }
+    std::uint32_t Interval() const { return interval_; }
+    void SetInterval(std::uint32_t interval) { interval_ = interval; }
 
     void Start();
     void Stop();
@@ -50,7 +50,7 @@ public:
     void Join();
 
 protected:
-    TPowerManager& ThreadOwner;
+    PowerManager& owner_;
 
 private:
     void Execute(std::stop_token stop);
@@ -59,10 +59,10 @@ private:
     void Terminate() { terminated_ = true; }
     void Settle(Arming arming);
 
-    std::uint32_t FInterval = 0;
-    std::unique_ptr<sys::Event> FStartEvent;
-    std::unique_ptr<sys::Event> FStopEvent;
-    std::unique_ptr<sys::WaitableTimer> FTimer;
+    std::uint32_t interval_ = 0;
+    std::unique_ptr<sys::Event> startEvent_;
+    std::unique_ptr<sys::Event> stopEvent_;
+    std::unique_ptr<sys::WaitableTimer> timer_;
     bool terminated_ = false; // the thread's own
 
     mutable std::mutex stateMutex_;

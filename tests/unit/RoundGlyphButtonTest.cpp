@@ -7,15 +7,15 @@
 
 #include "art/Glyphs.h"
 #include "art/ToBitmap.h"
-#include "controls/TSpeedButtonRound.h"
+#include "controls/RoundGlyphButton.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
 namespace {
 
+using toolkit::HorizontalAlignment;
 using toolkit::MouseButton;
-using toolkit::TAlignment;
 
 constexpr Color Background = Rgb(230, 230, 230);
 
@@ -45,9 +45,9 @@ std::optional<GlyphPixel> Decode(Color c) {
     return GlyphPixel{(r - 20) / 50, GreenOf(c), BlueOf(c)};
 }
 
-class SpeedButtonTest : public testing::Test {
+class RoundGlyphButtonTest : public testing::Test {
 protected:
-    SpeedButtonTest() {
+    RoundGlyphButtonTest() {
         form.SetBounds({0, 0, 300, 200});
         form.SetColor(Background);
         application.Run();
@@ -55,14 +55,14 @@ protected:
     }
 
     // A button like the toolbar's: flat, glyph centred, a four-cell strip.
-    TSpeedButtonRound& Add(toolkit::Bounds bounds, toolkit::Form* parent = nullptr) {
-        buttons.push_back(std::make_unique<TSpeedButtonRound>());
-        TSpeedButtonRound& button = *buttons.back();
+    RoundGlyphButton& Add(toolkit::Bounds bounds, toolkit::Form* parent = nullptr) {
+        buttons.push_back(std::make_unique<RoundGlyphButton>());
+        RoundGlyphButton& button = *buttons.back();
         button.SetBounds(bounds);
         button.SetParent(parent ? parent : &form);
         button.SetFlat(true);
-        button.SetAlignment(TAlignment::taCenter);
-        button.SetLayout(TSpeedButtonLayout::blcenter);
+        button.SetAlignment(HorizontalAlignment::Center);
+        button.SetLayout(GlyphPlacement::Center);
         button.SetGlyph(MarkedStrip(4));
         platform.ProcessPendingMessages();
         return button;
@@ -70,7 +70,7 @@ protected:
 
     Color At(int x, int y) const { return platform.Pixel(form.Handle(), x, y); }
     // The cell the button shows in its middle, or -1 for none.
-    int CellOf(const TSpeedButtonRound& button) const {
+    int CellOf(const RoundGlyphButton& button) const {
         const auto seen =
             Decode(At(button.Left() + button.Width() / 2, button.Top() + button.Height() / 2));
         return seen ? seen->Cell : -1;
@@ -82,7 +82,7 @@ protected:
     toolkit::HeadlessPlatform platform;
     toolkit::Application application{platform};
     toolkit::Form& form = application.CreateForm<toolkit::Form>();
-    std::vector<std::unique_ptr<TSpeedButtonRound>> buttons;
+    std::vector<std::unique_ptr<RoundGlyphButton>> buttons;
 };
 
 struct HitCase {
@@ -92,7 +92,8 @@ struct HitCase {
     bool OnButton;
 };
 
-TEST_F(SpeedButtonTest, APressRaisesOnMouseDownOnlyInsideTheRoundAreaButAlwaysPressesTheButton) {
+TEST_F(RoundGlyphButtonTest,
+       APressRaisesOnMouseDownOnlyInsideTheRoundAreaButAlwaysPressesTheButton) {
     const HitCase cases[] = {
         {60, 30, 30, true}, {60, 55, 30, true}, {60, 56, 30, false}, {60, 0, 0, false},
         {60, 30, 5, true},  {60, 30, 4, false}, {60, 48, 48, true},  {60, 49, 48, false},
@@ -101,7 +102,7 @@ TEST_F(SpeedButtonTest, APressRaisesOnMouseDownOnlyInsideTheRoundAreaButAlwaysPr
         {55, 54, 0, true},  {55, 27, 27, true}, {100, 0, 23, true},
     };
     for (const HitCase& c : cases) {
-        TSpeedButtonRound& button = Add({10, 10, c.Width, c.Width});
+        RoundGlyphButton& button = Add({10, 10, c.Width, c.Width});
         bool raised = false;
         button.OnMouseDown = [&](toolkit::Component&, MouseButton, toolkit::ShiftState, int, int) {
             raised = true;
@@ -114,8 +115,8 @@ TEST_F(SpeedButtonTest, APressRaisesOnMouseDownOnlyInsideTheRoundAreaButAlwaysPr
     }
 }
 
-TEST_F(SpeedButtonTest, AClickRunsInOrderAndOnClickComesWhileThePressedCellShows) {
-    TSpeedButtonRound& button = Add({10, 10, 55, 55});
+TEST_F(RoundGlyphButtonTest, AClickRunsInOrderAndOnClickComesWhileThePressedCellShows) {
+    RoundGlyphButton& button = Add({10, 10, 55, 55});
     std::vector<std::string> events;
     button.OnMouseEnter = [&](toolkit::Component&) { events.push_back("enter"); };
     button.OnMouseExit = [&](toolkit::Component&) { events.push_back("exit"); };
@@ -148,8 +149,9 @@ TEST_F(SpeedButtonTest, AClickRunsInOrderAndOnClickComesWhileThePressedCellShows
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "move", "down", "click", "up", "exit"}));
 }
 
-TEST_F(SpeedButtonTest, WhileHeldTheWholePlaneCountsAsOnA55PixelButtonButOnlyAReleaseOnItClicks) {
-    TSpeedButtonRound& button = Add({10, 10, 55, 55});
+TEST_F(RoundGlyphButtonTest,
+       WhileHeldTheWholePlaneCountsAsOnA55PixelButtonButOnlyAReleaseOnItClicks) {
+    RoundGlyphButton& button = Add({10, 10, 55, 55});
     int clicks = 0;
     button.OnClick = [&](toolkit::Component&) { ++clicks; };
     Down(30, 30);
@@ -160,15 +162,15 @@ TEST_F(SpeedButtonTest, WhileHeldTheWholePlaneCountsAsOnA55PixelButtonButOnlyARe
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(SpeedButtonTest, APressedButtonWithoutThePointerShowsTheNormalCell) {
-    TSpeedButtonRound& button = Add({10, 10, 55, 55});
+TEST_F(RoundGlyphButtonTest, APressedButtonWithoutThePointerShowsTheNormalCell) {
+    RoundGlyphButton& button = Add({10, 10, 55, 55});
     button.SetGroupIndex(1);
     button.SetDown(true);
     EXPECT_EQ(CellOf(button), 0);
 }
 
-TEST_F(SpeedButtonTest, ADisabledButtonShowsCellThreeWithoutBevelEvenUnderThePointer) {
-    TSpeedButtonRound& button = Add({10, 10, 55, 55});
+TEST_F(RoundGlyphButtonTest, ADisabledButtonShowsCellThreeWithoutBevelEvenUnderThePointer) {
+    RoundGlyphButton& button = Add({10, 10, 55, 55});
     button.SetFlat(false);
     button.SetLightColor(Rgb(255, 0, 0));
     Move(30, 30);
@@ -191,7 +193,7 @@ struct BevelCase {
     Color RightAndBottom;
 };
 
-TEST_F(SpeedButtonTest, TheBevelIsLitTopLeftWhenUpShadedTopLeftWhenDownAndAbsentWhenFlat) {
+TEST_F(RoundGlyphButtonTest, TheBevelIsLitTopLeftWhenUpShadedTopLeftWhenDownAndAbsentWhenFlat) {
     constexpr Color Light = Rgb(255, 0, 0);
     constexpr Color Shadow = Rgb(0, 0, 255);
     const BevelCase cases[] = {
@@ -201,7 +203,7 @@ TEST_F(SpeedButtonTest, TheBevelIsLitTopLeftWhenUpShadedTopLeftWhenDownAndAbsent
         {true, true, Background, Background},
     };
     for (const BevelCase& c : cases) {
-        TSpeedButtonRound& button = Add({10, 10, 100, 24});
+        RoundGlyphButton& button = Add({10, 10, 100, 24});
         button.SetGlyph(MarkedStrip(4, 16));
         button.SetGroupIndex(1);
         button.SetLightColor(Light);
@@ -218,8 +220,8 @@ TEST_F(SpeedButtonTest, TheBevelIsLitTopLeftWhenUpShadedTopLeftWhenDownAndAbsent
 }
 
 struct PlacementCase {
-    TSpeedButtonLayout Layout;
-    TAlignment Alignment;
+    GlyphPlacement Layout;
+    HorizontalAlignment Alignment;
     std::wstring Caption;
     int FontHeight; // the test raster measures (height + 1) / 2 pixels a character
     int Width;
@@ -228,35 +230,35 @@ struct PlacementCase {
     int Y;
 };
 
-TEST_F(SpeedButtonTest, TheGlyphLandsWhereLayoutAlignmentAndCaptionWidthPutIt) {
-    using enum TSpeedButtonLayout;
-    using enum TAlignment;
+TEST_F(RoundGlyphButtonTest, TheGlyphLandsWhereLayoutAlignmentAndCaptionWidthPutIt) {
+    using P = GlyphPlacement;
+    using A = HorizontalAlignment;
     const PlacementCase cases[] = {
         // The toolbar's case and the default layout's.
-        {blcenter, taCenter, L"", 11, 55, 55, 1, 0},
-        {blGlyphLeft, taCenter, L"", 11, 55, 55, -1, 0},
-        {blGlyphLeft, taLeftJustify, L"", 11, 55, 55, 5, 0},
-        {blGlyphLeft, taRightJustify, L"", 11, 55, 55, -7, 0},
-        {blGlyphRight, taLeftJustify, L"", 11, 55, 55, 7, 0},
-        {blGlyphRight, taRightJustify, L"", 11, 55, 55, -5, 0},
-        {blcenter, taLeftJustify, L"", 11, 55, 55, 5, 0},
-        {blcenter, taRightJustify, L"", 11, 55, 55, -7, 0},
-        {blGlyphRight, taCenter, L"", 11, 55, 55, 1, 0},
+        {P::Center, A::Center, L"", 11, 55, 55, 1, 0},
+        {P::Left, A::Center, L"", 11, 55, 55, -1, 0},
+        {P::Left, A::Left, L"", 11, 55, 55, 5, 0},
+        {P::Left, A::Right, L"", 11, 55, 55, -7, 0},
+        {P::Right, A::Left, L"", 11, 55, 55, 7, 0},
+        {P::Right, A::Right, L"", 11, 55, 55, -5, 0},
+        {P::Center, A::Left, L"", 11, 55, 55, 5, 0},
+        {P::Center, A::Right, L"", 11, 55, 55, -7, 0},
+        {P::Right, A::Center, L"", 11, 55, 55, 1, 0},
         // A caption 18 pixels wide moves the glyph though it is not drawn.
-        {blGlyphLeft, taRightJustify, L"Abc", 11, 100, 55, 20, 0},
-        {blGlyphLeft, taCenter, L"Abc", 11, 100, 55, 12, 0},
-        {blGlyphRight, taLeftJustify, L"Abc", 11, 100, 55, 25, 0},
-        {blGlyphRight, taRightJustify, L"Abc", 11, 100, 55, 40, 0},
-        {blGlyphRight, taCenter, L"Abc", 11, 100, 55, 32, 0},
-        {blcenter, taCenter, L"Abc", 11, 100, 55, 14, 0},
+        {P::Left, A::Right, L"Abc", 11, 100, 55, 20, 0},
+        {P::Left, A::Center, L"Abc", 11, 100, 55, 12, 0},
+        {P::Right, A::Left, L"Abc", 11, 100, 55, 25, 0},
+        {P::Right, A::Right, L"Abc", 11, 100, 55, 40, 0},
+        {P::Right, A::Center, L"Abc", 11, 100, 55, 32, 0},
+        {P::Center, A::Center, L"Abc", 11, 100, 55, 14, 0},
         // Halves of odd negative numbers are truncated toward zero.
-        {blcenter, taCenter, L"A", 10, 55, 55, -1, 0},
-        {blGlyphLeft, taCenter, L"A", 10, 55, 55, -3, 0},
-        {blcenter, taCenter, L"", 11, 55, 60, 1, 2},
-        {blcenter, taCenter, L"", 11, 55, 50, 1, -2},
+        {P::Center, A::Center, L"A", 10, 55, 55, -1, 0},
+        {P::Left, A::Center, L"A", 10, 55, 55, -3, 0},
+        {P::Center, A::Center, L"", 11, 55, 60, 1, 2},
+        {P::Center, A::Center, L"", 11, 55, 50, 1, -2},
     };
     for (const PlacementCase& c : cases) {
-        TSpeedButtonRound& button = Add({10, 10, c.Width, c.Height});
+        RoundGlyphButton& button = Add({10, 10, c.Width, c.Height});
         button.Font.Height = c.FontHeight;
         button.SetCaption(c.Caption);
         button.SetLayout(c.Layout);
@@ -272,15 +274,15 @@ TEST_F(SpeedButtonTest, TheGlyphLandsWhereLayoutAlignmentAndCaptionWidthPutIt) {
     }
 }
 
-TEST_F(SpeedButtonTest, PressingAGroupedButtonReleasesItsGroupAndNothingElse) {
-    TSpeedButtonRound& a = Add({0, 0, 55, 55});
-    TSpeedButtonRound& b = Add({60, 0, 55, 55});
-    TSpeedButtonRound& c = Add({120, 0, 55, 55});
-    TSpeedButtonRound& otherGroup = Add({180, 0, 55, 55});
-    TSpeedButtonRound& ungrouped = Add({0, 60, 55, 55});
+TEST_F(RoundGlyphButtonTest, PressingAGroupedButtonReleasesItsGroupAndNothingElse) {
+    RoundGlyphButton& a = Add({0, 0, 55, 55});
+    RoundGlyphButton& b = Add({60, 0, 55, 55});
+    RoundGlyphButton& c = Add({120, 0, 55, 55});
+    RoundGlyphButton& otherGroup = Add({180, 0, 55, 55});
+    RoundGlyphButton& ungrouped = Add({0, 60, 55, 55});
     auto& otherForm = application.CreateForm<toolkit::Form>();
-    TSpeedButtonRound& elsewhere = Add({0, 0, 55, 55}, &otherForm);
-    for (TSpeedButtonRound* button : {&a, &b, &c, &elsewhere}) {
+    RoundGlyphButton& elsewhere = Add({0, 0, 55, 55}, &otherForm);
+    for (RoundGlyphButton* button : {&a, &b, &c, &elsewhere}) {
         button->SetGroupIndex(1);
     }
     otherGroup.SetGroupIndex(2);
@@ -308,9 +310,9 @@ TEST_F(SpeedButtonTest, PressingAGroupedButtonReleasesItsGroupAndNothingElse) {
     EXPECT_FALSE(a.Down());
 }
 
-TEST_F(SpeedButtonTest, TwoDownButtonsPutIntoOneGroupReleaseEachOtherOnce) {
-    TSpeedButtonRound& a = Add({0, 0, 55, 55});
-    TSpeedButtonRound& b = Add({60, 0, 55, 55});
+TEST_F(RoundGlyphButtonTest, TwoDownButtonsPutIntoOneGroupReleaseEachOtherOnce) {
+    RoundGlyphButton& a = Add({0, 0, 55, 55});
+    RoundGlyphButton& b = Add({60, 0, 55, 55});
     a.SetDown(true);
     b.SetDown(true);
     a.SetGroupIndex(1);
@@ -320,10 +322,10 @@ TEST_F(SpeedButtonTest, TwoDownButtonsPutIntoOneGroupReleaseEachOtherOnce) {
     EXPECT_FALSE(b.Down());
 }
 
-TEST_F(SpeedButtonTest, AHeldButtonPopsUpWhenTheCapturedPointerGoesFarAway) {
+TEST_F(RoundGlyphButtonTest, AHeldButtonPopsUpWhenTheCapturedPointerGoesFarAway) {
     // 65536 pixels off, the squared distance no longer fits in 32 bits.
     for (int width : {60, 50}) {
-        TSpeedButtonRound& button = Add({0, 0, width, width});
+        RoundGlyphButton& button = Add({0, 0, width, width});
         Down(width / 2, width / 2);
         Move(width / 2 + 65536, width / 2);
         EXPECT_FALSE(button.Down()) << width;
@@ -332,8 +334,8 @@ TEST_F(SpeedButtonTest, AHeldButtonPopsUpWhenTheCapturedPointerGoesFarAway) {
     }
 }
 
-TEST_F(SpeedButtonTest, AGroupedButtonPopsUpWhenThePointerSlidesOffItsRoundArea) {
-    TSpeedButtonRound& button = Add({10, 10, 60, 60});
+TEST_F(RoundGlyphButtonTest, AGroupedButtonPopsUpWhenThePointerSlidesOffItsRoundArea) {
+    RoundGlyphButton& button = Add({10, 10, 60, 60});
     button.SetGroupIndex(1);
     Down(40, 40);
     Up(40, 40);
@@ -350,7 +352,7 @@ struct LeaveCase {
     int CellLater;  // once pending paints have run
 };
 
-TEST_F(SpeedButtonTest, LeavingRepaintsFlatAndTransparentButtonsButNotOpaqueBevelledOnes) {
+TEST_F(RoundGlyphButtonTest, LeavingRepaintsFlatAndTransparentButtonsButNotOpaqueBevelledOnes) {
     const LeaveCase cases[] = {
         {false, false, 1, 1},
         {true, false, 0, 0},
@@ -358,7 +360,7 @@ TEST_F(SpeedButtonTest, LeavingRepaintsFlatAndTransparentButtonsButNotOpaqueBeve
         {true, true, 0, 0},
     };
     for (const LeaveCase& c : cases) {
-        TSpeedButtonRound& button = Add({10, 10, 55, 55});
+        RoundGlyphButton& button = Add({10, 10, 55, 55});
         button.SetFlat(c.Flat);
         button.SetTransparent(c.Transparent);
         platform.ProcessPendingMessages();
@@ -373,12 +375,12 @@ TEST_F(SpeedButtonTest, LeavingRepaintsFlatAndTransparentButtonsButNotOpaqueBeve
     }
 }
 
-TEST_F(SpeedButtonTest, ChangesRepaintAtOnceWhenOpaqueAndLaterWhenTransparent) {
+TEST_F(RoundGlyphButtonTest, ChangesRepaintAtOnceWhenOpaqueAndLaterWhenTransparent) {
     for (bool transparent : {false, true}) {
-        TSpeedButtonRound& button = Add({10, 10, 55, 55});
+        RoundGlyphButton& button = Add({10, 10, 55, 55});
         button.SetTransparent(transparent);
         platform.ProcessPendingMessages();
-        button.SetAlignment(TAlignment::taLeftJustify); // the glyph moves from 1 to 5
+        button.SetAlignment(HorizontalAlignment::Left); // the glyph moves from 1 to 5
         EXPECT_EQ(Decode(At(15, 20)).value().X, transparent ? 4 : 0) << transparent;
         platform.ProcessPendingMessages();
         EXPECT_EQ(Decode(At(15, 20)).value().X, 0) << transparent;
@@ -387,15 +389,15 @@ TEST_F(SpeedButtonTest, ChangesRepaintAtOnceWhenOpaqueAndLaterWhenTransparent) {
     }
 }
 
-TEST_F(SpeedButtonTest, TheGlyphSetsItsCellCountAndAnEmptyOneDrawsNothing) {
-    TSpeedButtonRound& button = Add({10, 10, 55, 55});
-    EXPECT_EQ(button.NumGlyphs(), 4);
+TEST_F(RoundGlyphButtonTest, TheGlyphSetsItsCellCountAndAnEmptyOneDrawsNothing) {
+    RoundGlyphButton& button = Add({10, 10, 55, 55});
+    EXPECT_EQ(button.CellCount(), 4);
     button.SetGlyph(MarkedStrip(2));
-    EXPECT_EQ(button.NumGlyphs(), 2);
+    EXPECT_EQ(button.CellCount(), 2);
     button.SetGlyph(toolkit::Bitmap(220, 0));
-    EXPECT_EQ(button.NumGlyphs(), 0);
+    EXPECT_EQ(button.CellCount(), 0);
     button.SetGlyph(toolkit::Bitmap());
-    EXPECT_EQ(button.NumGlyphs(), 0);
+    EXPECT_EQ(button.CellCount(), 0);
     for (int y = 10; y < 65; ++y) {
         for (int x = 10; x < 65; ++x) {
             ASSERT_EQ(At(x, y), Background) << x << "," << y;
@@ -403,8 +405,8 @@ TEST_F(SpeedButtonTest, TheGlyphSetsItsCellCountAndAnEmptyOneDrawsNothing) {
     }
 }
 
-TEST_F(SpeedButtonTest, AStateWhoseCellTheStripLacksShowsTheNormalCell) {
-    TSpeedButtonRound& button = Add({10, 10, 55, 55});
+TEST_F(RoundGlyphButtonTest, AStateWhoseCellTheStripLacksShowsTheNormalCell) {
+    RoundGlyphButton& button = Add({10, 10, 55, 55});
     button.SetGlyph(MarkedStrip(2));
     button.SetEnabled(false);
     platform.ProcessPendingMessages();
@@ -415,10 +417,10 @@ TEST_F(SpeedButtonTest, AStateWhoseCellTheStripLacksShowsTheNormalCell) {
     EXPECT_EQ(CellOf(button), 1);
 }
 
-TEST_F(SpeedButtonTest, AToolbarStripShowsEachStateInItsInk) {
-    TSpeedButtonRound& button = Add({10, 10, 55, 55});
+TEST_F(RoundGlyphButtonTest, AToolbarStripShowsEachStateInItsInk) {
+    RoundGlyphButton& button = Add({10, 10, 55, 55});
     button.SetGlyph(art::ToBitmap(art::DrawGlyphStrip(art::Glyph::ShutDown)));
-    EXPECT_EQ(button.NumGlyphs(), 4);
+    EXPECT_EQ(button.CellCount(), 4);
     const auto ink = [](int cell) {
         const std::uint32_t c = art::GlyphInks[cell];
         return Rgb(std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c));

@@ -15,9 +15,9 @@ namespace toolkit {
 class Application;
 }
 
-class TWakeUpTimer;
+class WakeUpThread;
 
-using TWakeUpEvent = std::function<void(toolkit::Component& Sender)>;
+using WakeUpEvent = std::function<void(toolkit::Component& sender)>;
 
 // What every power manager of the process shares: the entry points looked up at
 // run time (by the latest manager made) and the most recent wake-up timer
@@ -26,56 +26,56 @@ struct PowerManagerUnit {
     sys::EntryPoint IsPwrHibernateAllowedProc = 0;
     sys::EntryPoint IsPwrSuspendAllowedProc = 0;
     sys::EntryPoint LockWorkStationProc = 0;
-    std::shared_ptr<TWakeUpTimer> WakeUpTimer;
+    std::shared_ptr<WakeUpThread> WakeUpTimer;
 };
 
 // The machine's power and log-on actions, and a timer that wakes the machine
 // from stand-by or hibernation. Every action reports only whether the system
 // did it; one that is not possible on this machine reads as refused.
-class TPowerManager : public toolkit::Component {
+class PowerManager : public toolkit::Component {
 public:
     // How long WaitForWakeUpTimerArming waits at most unless told otherwise.
     static constexpr std::chrono::milliseconds WakeUpArmingLimit{3000};
 
-    TPowerManager(toolkit::Application& application, PowerManagerUnit& unit, sys::PowerCalls& calls,
-                  sys::WaitableObjects& objects);
+    PowerManager(toolkit::Application& application, PowerManagerUnit& unit, sys::PowerCalls& calls,
+                 sys::WaitableObjects& objects);
     // Ends and joins the timer threads it started; their kernel timers go with them.
-    ~TPowerManager() override;
+    ~PowerManager() override;
 
     bool IsSuspendAllowed();
     bool IsHibernateAllowed();
-    bool Suspend(bool Force);
-    bool Hibernate(bool Force);
+    bool Suspend(bool force);
+    bool Hibernate(bool force);
     bool LockWorkStation();
-    bool Shutdown(bool Force);
-    bool Poweroff(bool Force);
-    bool Reboot(bool Force);
-    bool Logoff(bool Force);
+    bool Shutdown(bool force);
+    bool Poweroff(bool force);
+    bool Reboot(bool force);
+    bool Logoff(bool force);
 
-    // Starts a thread that arms a timer to wake the machine `Interval` seconds
+    // Starts a thread that arms a timer to wake the machine `interval` seconds
     // from the moment it arms it; returns at once, before the arming. False, and
     // nothing done, while a timer is armed.
-    bool StartWakeUpTimer(std::uint32_t Interval);
+    bool StartWakeUpTimer(std::uint32_t interval);
     // Asks the armed timer's thread to cancel it and end. False when none is armed.
     bool StopWakeUpTimer();
-    bool IsWakeUpTimerEnabled() const { return FWakeUpTimerEnabled; }
+    bool IsWakeUpTimerEnabled() const { return wakeUpTimerEnabled_; }
     // Waits, at most `limit`, until the most recently started timer thread has
     // armed its timer or failed to: a stand-by or hibernation must not begin
     // before the wake-up is armed. True when it was armed.
     bool WaitForWakeUpTimerArming(std::chrono::milliseconds limit = WakeUpArmingLimit);
 
-    // Raised on the main thread when an armed timer expires; Sender is the
+    // Raised on the main thread when an armed timer expires; sender is the
     // timer thread object.
-    TWakeUpEvent OnWakeUp;
+    WakeUpEvent OnWakeUp;
 
 private:
-    friend class TWakeUpTimer;
+    friend class WakeUpThread;
 
-    std::atomic<bool> FWakeUpTimerEnabled = false; // written by the timer thread
+    std::atomic<bool> wakeUpTimerEnabled_ = false; // written by the timer thread
     toolkit::Application& application_;
     PowerManagerUnit& unit_;
     sys::PowerCalls& calls_;
     sys::WaitableObjects& objects_;
     // Every thread started here that has not been joined yet.
-    std::vector<std::shared_ptr<TWakeUpTimer>> threads_;
+    std::vector<std::shared_ptr<WakeUpThread>> threads_;
 };

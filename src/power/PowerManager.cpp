@@ -1,8 +1,8 @@
-#include "power/TPowerManager.h"
+#include "power/PowerManager.h"
 
 #include "power/EnablePrivilege.h"
 #include "power/PowrProf.h"
-#include "power/TWakeUpTimer.h"
+#include "power/WakeUpThread.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ constexpr std::uint32_t EwxPoweroff = 8;
 
 } // namespace
 
-TPowerManager::TPowerManager(toolkit::Application& application, PowerManagerUnit& unit,
-                             sys::PowerCalls& calls, sys::WaitableObjects& objects)
+PowerManager::PowerManager(toolkit::Application& application, PowerManagerUnit& unit,
+                           sys::PowerCalls& calls, sys::WaitableObjects& objects)
     : application_(application), unit_(unit), calls_(calls), objects_(objects) {
     // Without the privilege the actions that need it are refused later, and say so.
     EnablePrivilege(calls_, L"SeShutdownPrivilege");
@@ -34,7 +34,7 @@ TPowerManager::TPowerManager(toolkit::Application& application, PowerManagerUnit
     }
 }
 
-TPowerManager::~TPowerManager() {
+PowerManager::~PowerManager() {
     // The threads refer to this manager. Ask them all to end, then join them.
     for (const auto& thread : threads_) {
         thread->RequestEnd();
@@ -44,59 +44,59 @@ TPowerManager::~TPowerManager() {
     }
 }
 
-bool TPowerManager::IsSuspendAllowed() {
+bool PowerManager::IsSuspendAllowed() {
     return unit_.IsPwrSuspendAllowedProc &&
            calls_.CallBooleanFunction(unit_.IsPwrSuspendAllowedProc) != 0;
 }
 
-bool TPowerManager::IsHibernateAllowed() {
+bool PowerManager::IsHibernateAllowed() {
     return unit_.IsPwrHibernateAllowedProc &&
            calls_.CallBooleanFunction(unit_.IsPwrHibernateAllowedProc) != 0;
 }
 
-bool TPowerManager::Suspend(bool Force) {
-    return IsSuspendAllowed() && calls_.SetSystemPowerState(true, Force);
+bool PowerManager::Suspend(bool force) {
+    return IsSuspendAllowed() && calls_.SetSystemPowerState(true, force);
 }
 
-bool TPowerManager::Hibernate(bool Force) {
-    return IsHibernateAllowed() && calls_.SetSystemPowerState(false, Force);
+bool PowerManager::Hibernate(bool force) {
+    return IsHibernateAllowed() && calls_.SetSystemPowerState(false, force);
 }
 
-bool TPowerManager::LockWorkStation() {
+bool PowerManager::LockWorkStation() {
     return unit_.LockWorkStationProc && calls_.CallBoolFunction(unit_.LockWorkStationProc) != 0;
 }
 
-bool TPowerManager::Shutdown(bool Force) {
-    return calls_.ExitWindowsEx(EwxShutdown | (Force ? EwxForce : 0), 0);
+bool PowerManager::Shutdown(bool force) {
+    return calls_.ExitWindowsEx(EwxShutdown | (force ? EwxForce : 0), 0);
 }
 
-bool TPowerManager::Poweroff(bool Force) {
-    return calls_.ExitWindowsEx(EwxPoweroff | (Force ? EwxForce : 0), 0);
+bool PowerManager::Poweroff(bool force) {
+    return calls_.ExitWindowsEx(EwxPoweroff | (force ? EwxForce : 0), 0);
 }
 
-bool TPowerManager::Reboot(bool Force) {
-    return calls_.ExitWindowsEx(EwxReboot | (Force ? EwxForce : 0), 0);
+bool PowerManager::Reboot(bool force) {
+    return calls_.ExitWindowsEx(EwxReboot | (force ? EwxForce : 0), 0);
 }
 
-bool TPowerManager::Logoff(bool Force) {
-    return calls_.ExitWindowsEx(EwxLogoff | (Force ? EwxForce : 0), 0);
+bool PowerManager::Logoff(bool force) {
+    return calls_.ExitWindowsEx(EwxLogoff | (force ? EwxForce : 0), 0);
 }
 
-bool TPowerManager::StartWakeUpTimer(std::uint32_t Interval) {
-    if (FWakeUpTimerEnabled) {
+bool PowerManager::StartWakeUpTimer(std::uint32_t interval) {
+    if (wakeUpTimerEnabled_) {
         return false;
     }
     std::erase_if(threads_, [](const auto& thread) { return thread->Ended(); });
-    auto thread = std::make_shared<TWakeUpTimer>(*this);
+    auto thread = std::make_shared<WakeUpThread>(*this);
     threads_.push_back(thread);
     unit_.WakeUpTimer = thread;
-    thread->SetInterval(Interval);
+    thread->SetInterval(interval);
     thread->Start();
     return true;
 }
 
-bool TPowerManager::StopWakeUpTimer() {
-    if (!FWakeUpTimerEnabled) {
+bool PowerManager::StopWakeUpTimer() {
+    if (!wakeUpTimerEnabled_) {
         return false;
     }
     // Every thread that has not ended is asked, not just the latest: when two
@@ -110,7 +110,7 @@ bool TPowerManager::StopWakeUpTimer() {
     return true;
 }
 
-bool TPowerManager::WaitForWakeUpTimerArming(std::chrono::milliseconds limit) {
+bool PowerManager::WaitForWakeUpTimerArming(std::chrono::milliseconds limit) {
     const auto thread = unit_.WakeUpTimer;
-    return thread && thread->WaitForArming(limit) == TWakeUpTimer::Arming::Armed;
+    return thread && thread->WaitForArming(limit) == WakeUpThread::Arming::Armed;
 }

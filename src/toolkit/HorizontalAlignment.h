@@ -3,6 +3,6 @@
 namespace toolkit {
 
 // Horizontal placement of a control's content.
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class HorizontalAlignment { Left, Right, Center };
 
 } // namespace toolkit

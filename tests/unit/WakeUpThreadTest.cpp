@@ -6,8 +6,8 @@
 #include <set>
 #include <thread>
 
-#include "power/TPowerManager.h"
-#include "power/TWakeUpTimer.h"
+#include "power/PowerManager.h"
+#include "power/WakeUpThread.h"
 #include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeWaitableObjects.h"
 #include "toolkit/Application.h"
@@ -24,8 +24,8 @@ constexpr auto Patience = 10s;
 class WakeUpTimerTest : public testing::Test {
 protected:
     WakeUpTimerTest() {
-        manager.OnWakeUp = [this](toolkit::Component& Sender) {
-            senders.push_back(&Sender);
+        manager.OnWakeUp = [this](toolkit::Component& sender) {
+            senders.push_back(&sender);
             handlerThreads.push_back(std::this_thread::get_id());
             enabledInHandler = manager.IsWakeUpTimerEnabled();
             if (inHandler) {
@@ -60,14 +60,14 @@ protected:
         }
         return names;
     }
-    TWakeUpTimer& Latest() { return *unit.WakeUpTimer; }
+    WakeUpThread& Latest() { return *unit.WakeUpTimer; }
 
     sys::FakePowerCalls calls;
     sys::FakeWaitableObjects objects;
     toolkit::HeadlessPlatform platform;
     toolkit::Application application{platform};
     PowerManagerUnit unit;
-    TPowerManager manager{application, unit, calls, objects};
+    PowerManager manager{application, unit, calls, objects};
 
     std::vector<toolkit::Component*> senders;
     std::vector<std::thread::id> handlerThreads;
@@ -141,7 +141,7 @@ TEST_F(WakeUpTimerTest, ZeroDelayExpiresAtOnce) {
 TEST_F(WakeUpTimerTest, StartWhileArmedIsRefusedAndKeepsTheDueTime) {
     ASSERT_TRUE(manager.StartWakeUpTimer(60));
     ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
-    TWakeUpTimer* armed = &Latest();
+    WakeUpThread* armed = &Latest();
     EXPECT_FALSE(manager.StartWakeUpTimer(10));
     EXPECT_EQ(&Latest(), armed);
     EXPECT_EQ(objects.TimersCreated(), 1);
@@ -194,7 +194,7 @@ TEST_F(WakeUpTimerTest, StopRequestWinsOverAnExpiryThatCameWithIt) {
 TEST_F(WakeUpTimerTest, SecondStartBeforeTheFirstArmsMakesASecondTimer) {
     objects.HoldWaits();
     ASSERT_TRUE(manager.StartWakeUpTimer(10));
-    TWakeUpTimer* first = &Latest();
+    WakeUpThread* first = &Latest();
     ASSERT_TRUE(manager.StartWakeUpTimer(20));
     EXPECT_NE(&Latest(), first);
     EXPECT_EQ(Latest().Interval(), 20u);
@@ -227,7 +227,7 @@ TEST_F(WakeUpTimerTest, SecondStartBeforeTheFirstArmsMakesASecondTimer) {
 TEST_F(WakeUpTimerTest, StopReachesTheArmedThreadWhenALaterOneFailedToArm) {
     objects.HoldWaits();
     ASSERT_TRUE(manager.StartWakeUpTimer(10));
-    TWakeUpTimer* first = &Latest();
+    WakeUpThread* first = &Latest();
     objects.FailTimerSetting = true; // only the second thread's timer refuses to arm
     ASSERT_TRUE(manager.StartWakeUpTimer(20));
     objects.FailTimerSetting = false;
@@ -297,7 +297,7 @@ TEST_F(WakeUpTimerTest, WaitingForTheArmingIsBounded) {
 TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivered) {
     int wakeUps = 0;
     {
-        TPowerManager going(application, unit, calls, objects);
+        PowerManager going(application, unit, calls, objects);
         going.OnWakeUp = [&](toolkit::Component&) { ++wakeUps; };
         ASSERT_TRUE(going.StartWakeUpTimer(60));
         ASSERT_TRUE(going.WaitForWakeUpTimerArming(Patience));
@@ -305,7 +305,7 @@ TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivere
     EXPECT_TRUE(Latest().Ended());
     {
         const std::size_t waitsBefore = objects.WaitResults().size();
-        TPowerManager going(application, unit, calls, objects);
+        PowerManager going(application, unit, calls, objects);
         going.OnWakeUp = [&](toolkit::Component&) { ++wakeUps; };
         ASSERT_TRUE(going.StartWakeUpTimer(0));
         // Start, then the expiry: the thread now waits for a main thread that

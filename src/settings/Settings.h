@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The fifteen user options, with their defaults.
-struct TSettings {
+struct Settings {
     bool WakeFromStandBy = false;
     bool WakeFromHibernate = false;
     bool ForceStandBy = false;
@@ -20,5 +20,5 @@ struct TSettings {
     std::uint8_t OpacityPercent = 90; // valid 1 to 100, clamped when applied
     bool OpacityEnabled = true;
 
-    bool operator==(const TSettings&) const = default;
+    bool operator==(const Settings&) const = default;
 };

@@ -1,6 +1,6 @@
-#include "power/TWakeUpTimer.h"
+#include "power/WakeUpThread.h"
 
-#include "power/TPowerManager.h"
+#include "power/PowerManager.h"
 #include "toolkit/Application.h"
 
 std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::uint32_t interval) {
@@ -9,31 +9,31 @@ std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::u
     return objects.LocalFileTimeToFileTime(local);
 }
 
-TWakeUpTimer::TWakeUpTimer(TPowerManager& AThreadOwner)
-    : ThreadOwner(AThreadOwner), FStartEvent(AThreadOwner.objects_.CreateAutoResetEvent()),
-      FStopEvent(AThreadOwner.objects_.CreateAutoResetEvent()),
-      FTimer(AThreadOwner.objects_.CreateSynchronizationTimer()),
+WakeUpThread::WakeUpThread(PowerManager& owner)
+    : owner_(owner), startEvent_(owner.objects_.CreateAutoResetEvent()),
+      stopEvent_(owner.objects_.CreateAutoResetEvent()),
+      timer_(owner.objects_.CreateSynchronizationTimer()),
       thread_([this](std::stop_token stop) { Execute(stop); }) {}
 
-TWakeUpTimer::~TWakeUpTimer() {
+WakeUpThread::~WakeUpThread() {
     RequestEnd();
     Join();
 }
 
-void TWakeUpTimer::Start() {
-    FStartEvent->Set();
+void WakeUpThread::Start() {
+    startEvent_->Set();
 }
 
-void TWakeUpTimer::Stop() {
-    FStopEvent->Set();
+void WakeUpThread::Stop() {
+    stopEvent_->Set();
 }
 
-void TWakeUpTimer::Execute(std::stop_token stop) {
+void WakeUpThread::Execute(std::stop_token stop) {
     // In this order, so that a start request wins over a stop request, and a
     // stop request over an expiry, when they come together.
-    sys::Waitable* const objects[] = {FStartEvent.get(), FStopEvent.get(), FTimer.get()};
+    sys::Waitable* const objects[] = {startEvent_.get(), stopEvent_.get(), timer_.get()};
     while (!terminated_ && !stop.stop_requested()) {
-        const auto signalled = ThreadOwner.objects_.WaitForAny(objects);
+        const auto signalled = owner_.objects_.WaitForAny(objects);
         if (!signalled) {
             break; // an object could not be made, and every further wait would fail too
         }
@@ -42,14 +42,14 @@ void TWakeUpTimer::Execute(std::stop_token stop) {
             Arm();
             break;
         case 1:
-            ThreadOwner.FWakeUpTimerEnabled = false;
-            FTimer->Cancel();
+            owner_.wakeUpTimerEnabled_ = false;
+            timer_->Cancel();
             Terminate();
             break;
         case 2:
             Terminate();
-            ThreadOwner.FWakeUpTimerEnabled = false;
-            ThreadOwner.application_.RunOnMainThread([this] { DoWakeUp(); }, stop);
+            owner_.wakeUpTimerEnabled_ = false;
+            owner_.application_.RunOnMainThread([this] { DoWakeUp(); }, stop);
             break;
         }
     }
@@ -61,10 +61,10 @@ void TWakeUpTimer::Execute(std::stop_token stop) {
     stateChanged_.notify_all();
 }
 
-void TWakeUpTimer::Arm() {
-    const auto due = WakeUpDueTime(ThreadOwner.objects_, FInterval);
-    if (due && FTimer->Set(*due, 0, true)) {
-        ThreadOwner.FWakeUpTimerEnabled = true;
+void WakeUpThread::Arm() {
+    const auto due = WakeUpDueTime(owner_.objects_, interval_);
+    if (due && timer_->Set(*due, 0, true)) {
+        owner_.wakeUpTimerEnabled_ = true;
         Settle(Arming::Armed);
     } else {
         // Nothing is armed: end, so that the next request is not refused.
@@ -73,40 +73,40 @@ void TWakeUpTimer::Arm() {
     }
 }
 
-void TWakeUpTimer::DoWakeUp() {
-    if (ThreadOwner.OnWakeUp) {
-        ThreadOwner.OnWakeUp(*this);
+void WakeUpThread::DoWakeUp() {
+    if (owner_.OnWakeUp) {
+        owner_.OnWakeUp(*this);
     }
 }
 
-void TWakeUpTimer::Settle(Arming arming) {
+void WakeUpThread::Settle(Arming arming) {
     std::lock_guard lock(stateMutex_);
     arming_ = arming;
     stateChanged_.notify_all();
 }
 
-TWakeUpTimer::Arming TWakeUpTimer::WaitForArming(std::chrono::milliseconds limit) {
+WakeUpThread::Arming WakeUpThread::WaitForArming(std::chrono::milliseconds limit) {
     std::unique_lock lock(stateMutex_);
     stateChanged_.wait_for(lock, limit, [this] { return arming_ != Arming::Pending; });
     return arming_;
 }
 
-bool TWakeUpTimer::WaitUntilEnded(std::chrono::milliseconds limit) {
+bool WakeUpThread::WaitUntilEnded(std::chrono::milliseconds limit) {
     std::unique_lock lock(stateMutex_);
     return stateChanged_.wait_for(lock, limit, [this] { return ended_; });
 }
 
-bool TWakeUpTimer::Ended() const {
+bool WakeUpThread::Ended() const {
     std::lock_guard lock(stateMutex_);
     return ended_;
 }
 
-void TWakeUpTimer::RequestEnd() {
+void WakeUpThread::RequestEnd() {
     thread_.request_stop();
-    FStopEvent->Set();
+    stopEvent_->Set();
 }
 
-void TWakeUpTimer::Join() {
+void WakeUpThread::Join() {
     if (thread_.joinable()) {
         thread_.join();
     }

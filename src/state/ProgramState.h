@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/TSettings.h"
+#include "settings/Settings.h"
 
 // The program-wide state both windows read and write directly.
 struct ProgramState {
@@ -14,5 +14,5 @@ struct ProgramState {
     int HideCountdown = 0;
     std::wstring SettingsFolder;
     std::wstring StartupFolder;
-    TSettings Settings;
+    ::Settings Settings;
 };

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "base/Color.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/GraphicControl.h"
+#include "toolkit/HorizontalAlignment.h"
+
+enum class GlyphPlacement { Left, Right, Center };
+
+// A round, four-state glyph button. The glyph is a strip of cells side by side:
+// 0 normal, 1 pointer over it, 2 pressed with the pointer over it, 3 disabled.
+// It can be pressed like a radio button within a group of its parent, tests the
+// pointer against a round area at widths 60 and 50, and reports the pointer
+// entering and leaving it.
+class RoundGlyphButton : public toolkit::GraphicControl {
+public:
+    RoundGlyphButton();
+
+    toolkit::HorizontalAlignment Alignment() const { return alignment_; }
+    void SetAlignment(toolkit::HorizontalAlignment value);
+    bool AllowAllUp() const { return allowAllUp_; }
+    void SetAllowAllUp(bool value) { allowAllUp_ = value; }
+    const std::wstring& Caption() const { return caption_; }
+    void SetCaption(const std::wstring& value);
+    bool Down() const { return down_; }
+    void SetDown(bool value);
+    bool Flat() const { return flat_; }
+    void SetFlat(bool value);
+    const toolkit::Bitmap& Glyph() const { return glyph_; }
+    // Copies the bitmap; square cells set the cell count by themselves.
+    void SetGlyph(const toolkit::Bitmap& value);
+    int GroupIndex() const { return groupIndex_; }
+    void SetGroupIndex(int value);
+    GlyphPlacement Layout() const { return layout_; }
+    void SetLayout(GlyphPlacement value);
+    Color LightColor() const { return lightColor_; }
+    void SetLightColor(Color value);
+    int CellCount() const { return cellCount_; }
+    void SetCellCount(int value);
+    Color ShadowColor() const { return shadowColor_; }
+    void SetShadowColor(Color value);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool value);
+
+    toolkit::NotifyEvent OnMouseEnter;
+    toolkit::NotifyEvent OnMouseExit;
+
+protected:
+    void Paint() override;
+    void MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y) override;
+    void MouseUp(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y) override;
+    void MouseMove(toolkit::ShiftState shift, int x, int y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+private:
+    bool HitTest(int x, int y) const;
+    void Repaint();
+    void DrawGlyphCell(int x, int y, int srcX, int cellWidth);
+
+    toolkit::HorizontalAlignment alignment_ = toolkit::HorizontalAlignment::Left;
+    bool allowAllUp_ = false;
+    std::wstring caption_;
+    bool down_ = false;
+    bool changingDown_ = false;
+    bool flat_ = false;
+    toolkit::Bitmap glyph_;
+    int groupIndex_ = 0;
+    GlyphPlacement layout_ = GlyphPlacement::Left;
+    Color lightColor_ = Rgb(255, 255, 255);
+    int cellCount_ = 0;
+    Color shadowColor_ = Rgb(0, 0, 0);
+    bool transparent_ = false;
+    bool pointerOver_ = false;
+    bool wasPointerOver = false;
+    bool wasDown = false;
+};
