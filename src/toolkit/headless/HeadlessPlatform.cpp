@@ -17,6 +17,7 @@ public:
     void SetBounds(const Bounds& bounds) override {
         if (bounds.Width != record_.Bounds.Width || bounds.Height != record_.Bounds.Height) {
             record_.Raster = Bitmap(bounds.Width, bounds.Height, 0);
+            record_.Texts.clear();
         }
         record_.Bounds = bounds;
     }
@@ -33,7 +34,7 @@ public:
     void Invalidate(const Rect& area) override { record_.Invalid = record_.Invalid.Union(area); }
     void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) override {
         if (record_.Visible) {
-            RasterPaintDevice device(record_.Raster);
+            RasterPaintDevice device(record_.Raster, record_.Texts);
             device.SetClip(area);
             paint(device);
         }
@@ -150,10 +151,18 @@ void HeadlessPlatform::PaintPending() {
             record.Invalid.Intersect({0, 0, record.Raster.Width(), record.Raster.Height()});
         record.Invalid = {};
         if (!area.Empty()) {
-            RasterPaintDevice device(record.Raster);
+            RasterPaintDevice device(record.Raster, record.Texts);
             record.Events->PaintArea(device, area);
         }
     }
+}
+
+std::vector<std::wstring> HeadlessPlatform::Texts(WindowId id) const {
+    std::vector<std::wstring> texts;
+    for (const DrawnText& text : windows_.at(id).Texts) {
+        texts.push_back(text.Text);
+    }
+    return texts;
 }
 
 WindowId HeadlessPlatform::CaptureWindow() const {

@@ -10,6 +10,7 @@
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/Platform.h"
+#include "toolkit/headless/RasterPaintDevice.h"
 
 namespace toolkit {
 
@@ -32,7 +33,8 @@ public:
         WindowEvents* Events = nullptr;
         // The client area as last painted; painted only while visible.
         Bitmap Raster;
-        Rect Invalid; // waiting for the next paint
+        std::vector<DrawnText> Texts; // on the raster now
+        Rect Invalid;                 // waiting for the next paint
         bool HasCapture = false;
     };
     struct ErrorBox {
@@ -51,6 +53,8 @@ public:
     // A close request from the system, as a click on a close button would send.
     void RequestClose(WindowId id);
     Color Pixel(WindowId id, int x, int y) const { return windows_.at(id).Raster.Pixel(x, y); }
+    // The texts a window shows now, in the order they were drawn.
+    std::vector<std::wstring> Texts(WindowId id) const;
     // Pointer input at client pixels of a window, with the modifier keys given
     // and the buttons held added. While a window holds the pointer, its input
     // goes to it wherever the test says the pointer is.
