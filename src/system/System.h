@@ -7,6 +7,7 @@
 #include "system/HotKeys.h"
 #include "system/NamedMutexes.h"
 #include "system/OsVersion.h"
+#include "system/PointerHook.h"
 #include "system/PowerCalls.h"
 #include "system/ShellFolders.h"
 #include "system/WaitableObjects.h"
@@ -26,6 +27,7 @@ struct System {
     sys::ConsoleRunner& Console;
     sys::BrightnessDevices& Brightness;
     sys::OsVersion& Version;
+    sys::PointerHook& Hook;
 };
 
 } // namespace sys

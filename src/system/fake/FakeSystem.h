@@ -8,6 +8,7 @@
 #include "system/fake/FakeHotKeys.h"
 #include "system/fake/FakeNamedMutexes.h"
 #include "system/fake/FakeOsVersion.h"
+#include "system/fake/FakePointerHook.h"
 #include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeShellFolders.h"
 #include "system/fake/FakeWaitableObjects.h"
@@ -27,10 +28,11 @@ struct FakeSystem {
     FakeConsoleRunner Console;
     FakeBrightnessDevices Brightness;
     FakeOsVersion Version;
+    FakePointerHook Hook;
 
     System View() {
-        return {Mutexes, Folders,   Files,   Desktop,    HotKeys,
-                Power,   Waitables, Console, Brightness, Version};
+        return {Mutexes, Folders,   Files,   Desktop,    HotKeys, Power,
+                Waitables, Console, Brightness, Version, Hook};
     }
 };
 
