@@ -25,6 +25,7 @@ bool Program::Start() {
     Application.Title = L"Orvalis";
     Toolbar = &Application.CreateForm<ToolbarWindow>(State, system_);
     SettingsForm = &Application.CreateForm<SettingsWindow>(*Toolbar);
+    Toolbar->SetSettingsWindow(SettingsForm);
     return true;
 }
 
@@ -33,6 +34,9 @@ void Program::Run() {
 }
 
 void Program::End() {
+    if (Toolbar) {
+        Toolbar->SetSettingsWindow(nullptr); // it is destroyed first
+    }
     Application.DestroyForms();
     Toolbar = nullptr;
     SettingsForm = nullptr;
