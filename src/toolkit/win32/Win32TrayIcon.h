@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include "toolkit/Platform.h"
 #include "win32/ScopedHandles.h"
 
