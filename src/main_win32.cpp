@@ -13,6 +13,7 @@
 #include "system/win32/Win32OsVersion.h"
 #include "system/win32/Win32PowerCalls.h"
 #include "system/win32/Win32ShellFolders.h"
+#include "system/win32/Win32ShellLinks.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/win32/Win32Platform.h"
 
@@ -28,8 +29,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32ConsoleRunner console;
     sys::Win32BrightnessDevices brightness;
     sys::Win32OsVersion version;
-    sys::System system{mutexes, folders,   files,   desktop,    hotKeys,
-                       power,   waitables, console, brightness, version};
+    sys::Win32ShellLinks links;
+    sys::System system{mutexes,   folders, files,      desktop, hotKeys, power,
+                       waitables, console, brightness, version, links};
     toolkit::Win32Platform platform(L"Orvalis");
     try {
         Program program(platform, system);

@@ -9,6 +9,7 @@
 #include "system/OsVersion.h"
 #include "system/PowerCalls.h"
 #include "system/ShellFolders.h"
+#include "system/ShellLinks.h"
 #include "system/WaitableObjects.h"
 
 namespace sys {
@@ -26,6 +27,7 @@ struct System {
     sys::ConsoleRunner& Console;
     sys::BrightnessDevices& Brightness;
     sys::OsVersion& Version;
+    sys::ShellLinks& Links;
 };
 
 } // namespace sys

@@ -10,6 +10,7 @@
 #include "system/fake/FakeOsVersion.h"
 #include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeShellFolders.h"
+#include "system/fake/FakeShellLinks.h"
 #include "system/fake/FakeWaitableObjects.h"
 
 namespace sys {
@@ -27,10 +28,11 @@ struct FakeSystem {
     FakeConsoleRunner Console;
     FakeBrightnessDevices Brightness;
     FakeOsVersion Version;
+    FakeShellLinks Links;
 
     System View() {
-        return {Mutexes, Folders,   Files,   Desktop,    HotKeys,
-                Power,   Waitables, Console, Brightness, Version};
+        return {Mutexes,   Folders, Files,      Desktop, HotKeys, Power,
+                Waitables, Console, Brightness, Version, Links};
     }
 };
 
