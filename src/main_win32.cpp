@@ -14,6 +14,7 @@
 #include "system/win32/Win32PointerHook.h"
 #include "system/win32/Win32PowerCalls.h"
 #include "system/win32/Win32ShellFolders.h"
+#include "system/win32/Win32ShellLinks.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/win32/Win32Platform.h"
 
@@ -29,9 +30,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32ConsoleRunner console;
     sys::Win32BrightnessDevices brightness;
     sys::Win32OsVersion version;
+    sys::Win32ShellLinks links;
     sys::Win32PointerHook hook;
-    sys::System system{mutexes, folders,   files,   desktop,    hotKeys, power,
-                       waitables, console, brightness, version, hook};
+    sys::System system{mutexes,   folders, files,      desktop, hotKeys, power,
+                       waitables, console, brightness, version, links,   hook};
     toolkit::Win32Platform platform(L"Orvalis");
     try {
         Program program(platform, system);

@@ -10,6 +10,7 @@
 #include "system/PointerHook.h"
 #include "system/PowerCalls.h"
 #include "system/ShellFolders.h"
+#include "system/ShellLinks.h"
 #include "system/WaitableObjects.h"
 
 namespace sys {
@@ -27,6 +28,7 @@ struct System {
     sys::ConsoleRunner& Console;
     sys::BrightnessDevices& Brightness;
     sys::OsVersion& Version;
+    sys::ShellLinks& Links;
     sys::PointerHook& Hook;
 };
 

@@ -11,6 +11,7 @@
 #include "system/fake/FakePointerHook.h"
 #include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeShellFolders.h"
+#include "system/fake/FakeShellLinks.h"
 #include "system/fake/FakeWaitableObjects.h"
 
 namespace sys {
@@ -28,11 +29,12 @@ struct FakeSystem {
     FakeConsoleRunner Console;
     FakeBrightnessDevices Brightness;
     FakeOsVersion Version;
+    FakeShellLinks Links;
     FakePointerHook Hook;
 
     System View() {
-        return {Mutexes, Folders,   Files,   Desktop,    HotKeys, Power,
-                Waitables, Console, Brightness, Version, Hook};
+        return {Mutexes,   Folders, Files,      Desktop, HotKeys, Power,
+                Waitables, Console, Brightness, Version, Links,   Hook};
     }
 };
 
