@@ -1,6 +1,7 @@
 #include "app/ToolbarWindow.h"
 
 #include "app/EdgeTouch.h"
+#include "app/StartupShortcut.h"
 #include "art/Glyphs.h"
 #include "art/ProgramIcon.h"
 #include "art/ToBitmap.h"
@@ -183,7 +184,12 @@ void ToolbarWindow::FormCreate(Component&) {
     const Opacity opacity = ClampOpacity(state_.Settings);
     SetAlphaBlend(opacity.Blend, opacity.Alpha);
     trayIcon_.SetVisible(state_.Settings.ShowTrayIcon);
-    // The start-up shortcut is made or removed here, last.
+    // Last: a shell link object that cannot be made is reported, and start-up is complete.
+    if (state_.Settings.AutoRun) {
+        CreateStartupShortcut();
+    } else {
+        RemoveStartupShortcut();
+    }
 }
 
 void ToolbarWindow::FormShow(Component&) {
@@ -349,9 +355,13 @@ void ToolbarWindow::ShowAtEdgeAndStopCountdown() {
     hideTimer_.SetEnabled(false);
 }
 
-void ToolbarWindow::CreateStartupShortcut() {}
+void ToolbarWindow::CreateStartupShortcut() {
+    ::CreateStartupShortcut(system_.Links, state_.StartupFolder, GetApplication().ExeName());
+}
 
-void ToolbarWindow::RemoveStartupShortcut() {}
+void ToolbarWindow::RemoveStartupShortcut() {
+    ::RemoveStartupShortcut(system_.Files, state_.StartupFolder);
+}
 
 void ToolbarWindow::OnMuteClick() {
     state_.Muted = !state_.Muted;

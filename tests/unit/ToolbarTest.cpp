@@ -340,6 +340,37 @@ TEST_F(Toolbar, StandByAndHibernateAreEnabledByWhatTheMachineAllows) {
     }
 }
 
+TEST_F(Toolbar, StartUpMakesOrRemovesTheShortcutLast) {
+    const std::wstring shortcut = L"C:\\Users\\ana\\Startup\\Orvalis.lnk";
+    Start();
+    const auto made = fakes.Links.Shortcuts.find(shortcut);
+    ASSERT_NE(made, fakes.Links.Shortcuts.end());
+    EXPECT_EQ(made->second.Target, platform.ExecutablePathForTest);
+    EXPECT_EQ(made->second.WorkingDirectory, L"C:\\Program Files\\Orvalis\\");
+    program.End();
+
+    Settings stored;
+    stored.AutoRun = false;
+    StoreFile(stored);
+    fakes.Files.Files[shortcut] = {};
+    toolkit::HeadlessPlatform otherPlatform;
+    Program other(otherPlatform, system);
+    ASSERT_TRUE(other.Start());
+    EXPECT_FALSE(fakes.Files.FileExists(shortcut));
+}
+
+TEST_F(Toolbar, ShortcutThatCannotBeMadeIsReportedAndStartUpIsComplete) {
+    fakes.Links.FailCreation = true;
+    Start();
+    ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(platform.ErrorBoxes()[0].Caption, L"Orvalis");
+    EXPECT_EQ(platform.ErrorBoxes()[0].Text, L"The shell link object cannot be created.");
+    EXPECT_TRUE(platform.TrayIcons()[0].Visible);
+    EXPECT_TRUE(Bar().HideTimerRunning());
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), -140);
+}
+
 TEST_F(Toolbar, ExitFromButtonAndFromMenu) {
     Start();
     Click(Command::Exit);
