@@ -6,11 +6,14 @@
 #include "system/fake/FakeDesktop.h"
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeHotKeys.h"
+#include "system/fake/FakeKeyboard.h"
 #include "system/fake/FakeNamedMutexes.h"
 #include "system/fake/FakeOsVersion.h"
 #include "system/fake/FakePowerCalls.h"
+#include "system/fake/FakeShell.h"
 #include "system/fake/FakeShellFolders.h"
 #include "system/fake/FakeShellLinks.h"
+#include "system/fake/FakeSystemCommands.h"
 #include "system/fake/FakeWaitableObjects.h"
 
 namespace sys {
@@ -29,10 +32,13 @@ struct FakeSystem {
     FakeBrightnessDevices Brightness;
     FakeOsVersion Version;
     FakeShellLinks Links;
+    FakeKeyboard Keyboard;
+    FakeSystemCommands Commands;
+    FakeShell Shell;
 
     System View() {
-        return {Mutexes,   Folders, Files,      Desktop, HotKeys, Power,
-                Waitables, Console, Brightness, Version, Links};
+        return {Mutexes, Folders,    Files,   Desktop, HotKeys,  Power,    Waitables,
+                Console, Brightness, Version, Links,   Keyboard, Commands, Shell};
     }
 };
 
