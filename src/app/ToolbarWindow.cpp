@@ -53,8 +53,7 @@ constexpr CommandLook Looks[ToolbarWindow::CommandCount] = {
 
 ToolbarWindow::ToolbarWindow(toolkit::Application& application, ProgramState& state,
                              sys::System& system)
-    : Form(application), state_(state), system_(system),
-      powerManager_(application, powerUnit_, system.Power, system.Waitables),
+    : Form(application), state_(state), system_(system), commands_(state, system, application),
       hideTimer_(application), trayIcon_(application) {
     Caption = L"Orvalis";
     SetBounds({269, 114, ToolbarWidth, ToolbarHeight});
@@ -167,10 +166,11 @@ void ToolbarWindow::FormCreate(Component&) {
         return;
     }
     state_.StartupFolder = GetSpecialFolder(system_.Folders, sys::Csidl::Startup, false);
-    Button(Command::StandBy).SetEnabled(powerManager_.IsSuspendAllowed());
-    MenuItem(Command::StandBy).Enabled = powerManager_.IsSuspendAllowed();
-    Button(Command::Hibernate).SetEnabled(powerManager_.IsHibernateAllowed());
-    MenuItem(Command::Hibernate).Enabled = powerManager_.IsHibernateAllowed();
+    PowerManager& power = commands_.Manager();
+    Button(Command::StandBy).SetEnabled(power.IsSuspendAllowed());
+    MenuItem(Command::StandBy).Enabled = power.IsSuspendAllowed();
+    Button(Command::Hibernate).SetEnabled(power.IsHibernateAllowed());
+    MenuItem(Command::Hibernate).Enabled = power.IsHibernateAllowed();
 
     state_.Settings = ::Settings{};
     // Deliberate: a file that cannot be read throws here, so the toolbar keeps its
@@ -364,6 +364,7 @@ void ToolbarWindow::RemoveStartupShortcut() {
 }
 
 void ToolbarWindow::OnMuteClick() {
+    commands_.PressMuteKey();
     state_.Muted = !state_.Muted;
     Button(Command::Mute).SetGlyph(state_.Muted ? mutedGlyph_ : speakerGlyph_);
     const wchar_t* caption = state_.Muted ? L"Unmute" : L"Mute";
@@ -373,6 +374,33 @@ void ToolbarWindow::OnMuteClick() {
 
 void ToolbarWindow::RunCommand(Command command) {
     switch (command) {
+    case Command::StandBy:
+        commands_.StandBy();
+        break;
+    case Command::Hibernate:
+        commands_.Hibernate();
+        break;
+    case Command::LockStation:
+        commands_.LockStation();
+        break;
+    case Command::LogOff:
+        commands_.LogOff();
+        break;
+    case Command::Screensaver:
+        commands_.Screensaver(Handle());
+        break;
+    case Command::MonitorOff:
+        commands_.MonitorOff();
+        break;
+    case Command::Restart:
+        commands_.Restart();
+        break;
+    case Command::ShutDown:
+        commands_.ShutDown();
+        break;
+    case Command::HelpPage:
+        commands_.OpenHelpPage(Handle());
+        break;
     case Command::Mute:
         OnMuteClick();
         break;
@@ -381,8 +409,6 @@ void ToolbarWindow::RunCommand(Command command) {
         break;
     case Command::Exit:
         GetApplication().Terminate();
-        break;
-    default:
         break;
     }
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "app/PowerCommands.h"
 #include "controls/RoundGlyphButton.h"
-#include "power/PowerManager.h"
 #include "settingswindow/ToolbarControl.h"
 #include "state/ProgramState.h"
 #include "system/System.h"
@@ -62,6 +62,8 @@ public:
     toolkit::MenuItem& MenuItem(Command command) { return trayMenu_.Items(int(command)); }
     toolkit::TrayIcon& Tray() { return trayIcon_; }
     bool HideTimerRunning() const { return hideTimer_.Enabled(); }
+    // What the power buttons and items run.
+    PowerCommands& Commands() { return commands_; }
 
     // Arms the auto-hide countdown when AutoHide is on.
     void Start();
@@ -102,8 +104,7 @@ private:
 
     ProgramState& state_;
     sys::System& system_;
-    PowerManagerUnit powerUnit_;
-    PowerManager powerManager_;
+    PowerCommands commands_;
     toolkit::Timer hideTimer_;
     toolkit::PopupMenu trayMenu_;
     toolkit::TrayIcon trayIcon_;

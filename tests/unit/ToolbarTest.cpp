@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/Program.h"
@@ -283,6 +284,72 @@ TEST_F(Toolbar, MuteTwiceSwapsTheGlyphAndBothCaptions) {
     EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), speaker);
     EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Mute");
     EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Mute");
+}
+
+// What a command left on the fakes, as one text.
+std::string CallsOn(sys::FakeSystem& fakes) {
+    std::string calls;
+    for (const std::string& call : fakes.Power.Calls) {
+        calls += call + "; ";
+    }
+    for (const auto& command : fakes.Commands.Commands) {
+        calls += command.Name + "(" + std::to_string(command.Window) + "); ";
+    }
+    for (const auto& opened : fakes.Shell.Openings) {
+        calls += "Open(" + std::to_string(opened.Owner) + ", " +
+                 std::string(opened.Address.begin(), opened.Address.end()) + "); ";
+    }
+    calls += std::to_string(fakes.Keyboard.VolumeMuteStrokes) + " mute keys";
+    return calls;
+}
+
+TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
+    struct Case {
+        Command Which;
+        const char* Expected; // a part of what it calls
+    };
+    const Case cases[] = {
+        {Command::StandBy, "SetSystemPowerState(TRUE, FALSE)"},
+        {Command::Hibernate, "SetSystemPowerState(FALSE, FALSE)"},
+        {Command::LockStation, "LockWorkStation"},
+        {Command::LogOff, "ExitWindowsEx(0"},
+        {Command::Screensaver, "ScreenSaver("},
+        {Command::MonitorOff, "DisplayOff("},
+        {Command::Restart, "ExitWindowsEx(2"},
+        {Command::ShutDown, "ExitWindowsEx(1"},
+        {Command::Mute, "1 mute keys"},
+        {Command::HelpPage, "Open("},
+    };
+    for (const Case& c : cases) {
+        std::string byButton;
+        std::string byItem;
+        for (bool fromMenu : {false, true}) {
+            toolkit::HeadlessPlatform platform;
+            sys::FakeSystem fakes;
+            fakes.Folders.Folders[sys::Csidl::Personal] = Documents;
+            fakes.Files.Directories.insert(Documents);
+            sys::System system = fakes.View();
+            Program program(platform, system);
+            ASSERT_TRUE(program.Start());
+            program.Run();
+            fakes.Power.Calls.clear();
+            if (fromMenu) {
+                platform.RightClickTrayIcon(0);
+                platform.ChooseTrayMenuItem(0, int(c.Which));
+                byItem = CallsOn(fakes);
+            } else {
+                const RoundGlyphButton& button = program.Toolbar->Button(c.Which);
+                const WindowId id = program.Toolbar->Handle();
+                platform.ButtonDown(id, toolkit::MouseButton::Left, button.Left() + 9,
+                                    button.Top() + 9);
+                platform.ButtonUp(id, toolkit::MouseButton::Left, button.Left() + 9,
+                                  button.Top() + 9);
+                byButton = CallsOn(fakes);
+            }
+        }
+        EXPECT_THAT(byButton, testing::HasSubstr(c.Expected)) << int(c.Which);
+        EXPECT_EQ(byItem, byButton) << int(c.Which);
+    }
 }
 
 TEST_F(Toolbar, TrayIconAndMenuInGridOrder) {
