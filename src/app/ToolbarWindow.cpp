@@ -1,5 +1,7 @@
 #include "app/ToolbarWindow.h"
 
+#include <map>
+
 #include "app/EdgeTouch.h"
 #include "app/StartupShortcut.h"
 #include "art/Glyphs.h"
@@ -50,6 +52,19 @@ constexpr CommandLook Looks[ToolbarWindow::CommandCount] = {
     {art::Glyph::Exit, 65, 360, L"Exit", L"Exit", L"Exit", GlyphPlacement::Left},
 };
 
+// Drawn once per process: the artwork is anti-aliased by supersampling, and
+// every toolbar shows the same strips.
+const toolkit::Bitmap& GlyphBitmap(art::Glyph glyph) {
+    static const auto strips = [] {
+        std::map<art::Glyph, toolkit::Bitmap> drawn;
+        for (art::Glyph each : art::AllGlyphs) {
+            drawn[each] = art::ToBitmap(art::DrawGlyphStrip(each));
+        }
+        return drawn;
+    }();
+    return strips.at(glyph);
+}
+
 } // namespace
 
 ToolbarWindow::ToolbarWindow(toolkit::Application& application, ProgramState& state,
@@ -77,8 +92,8 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ProgramState& st
     hideTimer_.SetInterval(HideTickMs);
     hideTimer_.OnTimer = [this](Component&) { HideTick(); };
 
-    speakerGlyph_ = art::ToBitmap(art::DrawGlyphStrip(art::Glyph::Speaker));
-    mutedGlyph_ = art::ToBitmap(art::DrawGlyphStrip(art::Glyph::SpeakerMuted));
+    speakerGlyph_ = GlyphBitmap(art::Glyph::Speaker);
+    mutedGlyph_ = GlyphBitmap(art::Glyph::SpeakerMuted);
     BuildCommandSurface();
 
     trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon()));
@@ -97,9 +112,7 @@ void ToolbarWindow::BuildCommandSurface() {
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
         button.SetLayout(look.Layout);
-        button.SetGlyph(look.Glyph == art::Glyph::Speaker
-                            ? speakerGlyph_
-                            : art::ToBitmap(art::DrawGlyphStrip(look.Glyph)));
+        button.SetGlyph(GlyphBitmap(look.Glyph));
         button.Hint = look.Hint;
 
         toolkit::Label& caption = captions_[i];
