@@ -14,6 +14,9 @@ Form::~Form() {
     while (!controls_.empty()) {
         controls_.back()->SetParent(nullptr);
     }
+    while (!children_.empty()) {
+        children_.back()->SetParent(nullptr);
+    }
 }
 
 void Form::CreateParams(toolkit::CreateParams& params) {
@@ -28,6 +31,9 @@ void Form::Create() {
     window_ = application_.GetPlatform().CreateNativeWindow(params, *this);
     window_->SetDoubleBuffered(doubleBuffered_);
     window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
+    for (ChildControl* child : children_) {
+        child->CreateNative(*window_);
+    }
     Fire(OnCreate);
 }
 
@@ -39,6 +45,10 @@ void Form::Destroy() {
         Hide();
     }
     Fire(OnDestroy);
+    // The child windows go first, while their parent still exists.
+    for (ChildControl* child : children_) {
+        child->DestroyNative();
+    }
     window_.reset();
 }
 
@@ -148,6 +158,32 @@ void Form::RemoveControl(GraphicControl& control) {
     std::erase(controls_, &control);
 }
 
+void Form::InsertChild(ChildControl& child) {
+    children_.push_back(&child);
+    if (window_) {
+        child.CreateNative(*window_);
+    }
+}
+
+void Form::RemoveChild(ChildControl& child) {
+    std::erase(children_, &child);
+}
+
+void Form::FocusWindow() {
+    if (window_) {
+        window_->Focus();
+    }
+}
+
+ChildControl* Form::FocusedChild() const {
+    for (ChildControl* child : children_) {
+        if (child->Focused()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 void Form::InvalidateRect(const Rect& area) {
     const Rect visible = area.Intersect(ClientRect());
     if (window_ && !visible.Empty()) {
@@ -216,6 +252,12 @@ void Form::PointerLeft() {
 
 void Form::CaptureLost(std::optional<Point> pointer) {
     pointer_.CaptureLost(pointer);
+}
+
+void Form::KeyPressed(Key key, ShiftState shift) {
+    if (OnKeyDown) {
+        application_.Dispatch([&] { OnKeyDown(*this, key, shift); });
+    }
 }
 
 void Form::Fire(const NotifyEvent& event) {

@@ -8,9 +8,11 @@
 
 #include "base/Color.h"
 #include "base/WindowId.h"
+#include "toolkit/ChildControl.h"
 #include "toolkit/Component.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/Key.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Platform.h"
 #include "toolkit/PointerDispatch.h"
@@ -71,6 +73,11 @@ public:
     // The topmost visible control at a point of the client area, or null.
     GraphicControl* ControlAt(Point at) const;
 
+    // Takes the keyboard focus from the child controls onto the window itself.
+    void FocusWindow();
+    // The child control with the keyboard focus, or null.
+    ChildControl* FocusedChild() const;
+
     NotifyEvent OnCreate;
     NotifyEvent OnShow;
     NotifyEvent OnHide;
@@ -80,6 +87,9 @@ public:
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
     MouseMoveEvent OnMouseMove;
+    // Tab and Escape from anywhere in the window, and any key while the window
+    // itself has the focus.
+    KeyEvent OnKeyDown;
 
     // Called by the application object: makes the window, then runs OnCreate.
     void Create();
@@ -94,9 +104,12 @@ protected:
 private:
     friend class GraphicControl;
     friend class PointerDispatch;
+    friend class ChildControl;
 
     void InsertControl(GraphicControl& control);
     void RemoveControl(GraphicControl& control);
+    void InsertChild(ChildControl& child);
+    void RemoveChild(ChildControl& child);
     void InvalidateRect(const Rect& area);
     void PaintControlNow(GraphicControl& control);
     void CapturePointer(bool on);
@@ -111,6 +124,7 @@ private:
     void ButtonReleased(MouseButton button, ShiftState shift, Point at) override;
     void PointerLeft() override;
     void CaptureLost(std::optional<Point> pointer) override;
+    void KeyPressed(Key key, ShiftState shift) override;
     void Fire(const NotifyEvent& event);
 
     Application& application_;
@@ -122,6 +136,7 @@ private:
     bool alphaBlend_ = false;
     std::uint8_t alphaBlendValue_ = 255;
     std::vector<GraphicControl*> controls_;
+    std::vector<ChildControl*> children_;
     PointerDispatch pointer_{*this};
 };
 
