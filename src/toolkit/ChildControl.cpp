@@ -110,4 +110,10 @@ void ChildControl::PointerMoved() {
     }
 }
 
+void ChildControl::PointerLeft() {
+    if (OnPointerLeave) {
+        Fire([&] { OnPointerLeave(*this); });
+    }
+}
+
 } // namespace toolkit

@@ -45,6 +45,7 @@ public:
 
     // The pointer moved over the control.
     NotifyEvent OnPointerOver;
+    NotifyEvent OnPointerLeave;
     NotifyEvent OnEnter; // got the keyboard focus
     NotifyEvent OnExit;  // lost it
 
@@ -62,6 +63,7 @@ protected:
     void FocusChanged(bool focused) override;
     void ItemPicked() override {}
     void PointerMoved() override;
+    void PointerLeft() override;
     // Called once the child window exists, to give it the control's content.
     virtual void Created() {}
 

@@ -50,6 +50,7 @@ public:
     // The user picked an item of a list (never the program's own selection).
     virtual void ItemPicked() = 0;
     virtual void PointerMoved() = 0;
+    virtual void PointerLeft() = 0;
 
 protected:
     ~ChildEvents() = default;

@@ -258,6 +258,10 @@ void HeadlessPlatform::PointerOverChild(WindowId id) {
     children_.at(id).Events->PointerMoved();
 }
 
+void HeadlessPlatform::PointerLeaveChild(WindowId id) {
+    children_.at(id).Events->PointerLeft();
+}
+
 void HeadlessPlatform::PickItem(WindowId id, int index) {
     ChildRecord& child = children_.at(id);
     child.ItemIndex = index;

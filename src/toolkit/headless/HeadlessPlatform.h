@@ -73,6 +73,7 @@ public:
     void TypeText(const std::wstring& text);
     void PressKey(Key key, ShiftState shift = ShiftState::None);
     void PointerOverChild(WindowId child);
+    void PointerLeaveChild(WindowId child);
     // The user picks an item of a drop-down list.
     void PickItem(WindowId child, int index);
     // A close request from the system, as a click on a close button would send.

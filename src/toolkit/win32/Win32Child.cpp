@@ -152,7 +152,15 @@ LRESULT Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_MOUSEMOVE:
+        if (!trackingLeave_) {
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+            trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
+        }
         events_.PointerMoved();
+        break;
+    case WM_MOUSELEAVE:
+        trackingLeave_ = false;
+        events_.PointerLeft();
         break;
     default:
         break;

@@ -46,6 +46,7 @@ private:
 
     ChildEvents& events_;
     ChildKind kind_;
+    bool trackingLeave_ = false; // a WM_MOUSELEAVE is on order
     COLORREF textColor_;
     COLORREF background_;
     win32::ScopedBrush brush_;
