@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "power/PowerManager.h"
+
 Program::Program(toolkit::Platform& platform, sys::System& system)
     : Application(platform), system_(system) {}
 
@@ -24,8 +26,16 @@ bool Program::Start() {
     instanceMutex_ = std::move(mutex.Handle);
     Application.Title = L"Orvalis";
     Toolbar = &Application.CreateForm<ToolbarWindow>(State, system_);
-    SettingsForm = &Application.CreateForm<SettingsWindow>(*Toolbar);
+    SettingsForm =
+        &Application.CreateForm<SettingsWindow>(State, *Toolbar, system_, AllowedPowerActions());
     return true;
+}
+
+// The power manager's answers, for the settings window's wake-up fields.
+AllowedActions Program::AllowedPowerActions() {
+    PowerManagerUnit unit;
+    PowerManager manager(Application, unit, system_.Power, system_.Waitables);
+    return {manager.IsSuspendAllowed(), manager.IsHibernateAllowed()};
 }
 
 void Program::Run() {

@@ -29,6 +29,8 @@ public:
     SettingsWindow* SettingsForm = nullptr;
 
 private:
+    AllowedActions AllowedPowerActions();
+
     sys::System& system_;
     std::unique_ptr<sys::OwnedHandle> instanceMutex_; // closed only by the process's end
 };

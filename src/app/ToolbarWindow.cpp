@@ -69,6 +69,19 @@ void ToolbarWindow::FormShow(Component&) {
     }
 }
 
+void ToolbarWindow::StartHideCountdown() {
+    if (state_.Settings.AutoHide) {
+        state_.HideCountdown = 30;
+    }
+}
+
+void ToolbarWindow::ShowAtEdgeAndStopCountdown() {
+    // Docking at the right edge comes with the toolbar's own docking.
+    if (state_.DockedLeft) {
+        SetLeft(0);
+    }
+}
+
 void ToolbarWindow::FormDestroy(Component&) {
     // The pointer hook, once it exists, is removed here before the hot key.
     system_.HotKeys.Unregister(Handle(), HotKeyId);
