@@ -109,9 +109,17 @@ bool MaskEdit::CharTyped(wchar_t character) {
         Show(shown, position);
         return true;
     }
-    if (start < length && !DigitPosition(start) && character == mask_[start]) {
-        Native()->SetSelection(start + 1, start + 1); // typing the separator steps over it
-        return true;
+    if (character != L'0' && mask_.find(character) != std::wstring::npos) {
+        // A separator steps over the next one like it; typed just after one
+        // that the caret already passed, it changes nothing.
+        const std::size_t next = mask_.find(character, start);
+        if (next != std::wstring::npos) {
+            Native()->SetSelection(int(next) + 1, int(next) + 1);
+            return true;
+        }
+        if (start > 0 && mask_[start - 1] == character) {
+            return true;
+        }
     }
     if (character == CopyKey) {
         return false;
