@@ -9,10 +9,15 @@
 #include "system/win32/Win32Desktop.h"
 #include "system/win32/Win32FileSystem.h"
 #include "system/win32/Win32HotKeys.h"
+#include "system/win32/Win32Keyboard.h"
 #include "system/win32/Win32NamedMutexes.h"
 #include "system/win32/Win32OsVersion.h"
+#include "system/win32/Win32PointerHook.h"
 #include "system/win32/Win32PowerCalls.h"
+#include "system/win32/Win32Shell.h"
 #include "system/win32/Win32ShellFolders.h"
+#include "system/win32/Win32ShellLinks.h"
+#include "system/win32/Win32SystemCommands.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/win32/Win32Platform.h"
 
@@ -28,8 +33,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32ConsoleRunner console;
     sys::Win32BrightnessDevices brightness;
     sys::Win32OsVersion version;
-    sys::System system{mutexes, folders,   files,   desktop,    hotKeys,
-                       power,   waitables, console, brightness, version};
+    sys::Win32ShellLinks links;
+    sys::Win32Keyboard keyboard;
+    sys::Win32SystemCommands commands;
+    sys::Win32Shell shell;
+    sys::Win32PointerHook hook;
+    sys::System system{mutexes,    folders, files, desktop,  hotKeys,  power, waitables, console,
+                       brightness, version, links, keyboard, commands, shell, hook};
     toolkit::Win32Platform platform(L"Orvalis");
     try {
         Program program(platform, system);

@@ -28,6 +28,7 @@ bool Program::Start() {
     Toolbar = &Application.CreateForm<ToolbarWindow>(State, system_);
     SettingsForm =
         &Application.CreateForm<SettingsWindow>(State, *Toolbar, system_, AllowedPowerActions());
+    Toolbar->SetSettingsWindow(SettingsForm);
     return true;
 }
 
@@ -43,6 +44,9 @@ void Program::Run() {
 }
 
 void Program::End() {
+    if (Toolbar) {
+        Toolbar->SetSettingsWindow(nullptr); // it is destroyed first
+    }
     Application.DestroyForms();
     Toolbar = nullptr;
     SettingsForm = nullptr;

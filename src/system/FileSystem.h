@@ -25,6 +25,8 @@ public:
     virtual bool FileExists(const std::wstring& path) = 0;
     // Creates one directory level; false when it could not.
     virtual bool MakeDirectory(const std::wstring& path) = 0;
+    // Deletes a file; false when it could not.
+    virtual bool RemoveFile(const std::wstring& path) = 0;
     // Opens an existing file for reading and writing, others may read and
     // write it too. Throws IoError.
     virtual std::unique_ptr<OpenFile> OpenReadWrite(const std::wstring& path) = 0;

@@ -5,10 +5,15 @@
 #include "system/Desktop.h"
 #include "system/FileSystem.h"
 #include "system/HotKeys.h"
+#include "system/Keyboard.h"
 #include "system/NamedMutexes.h"
 #include "system/OsVersion.h"
+#include "system/PointerHook.h"
 #include "system/PowerCalls.h"
+#include "system/Shell.h"
 #include "system/ShellFolders.h"
+#include "system/ShellLinks.h"
+#include "system/SystemCommands.h"
 #include "system/WaitableObjects.h"
 
 namespace sys {
@@ -26,6 +31,11 @@ struct System {
     sys::ConsoleRunner& Console;
     sys::BrightnessDevices& Brightness;
     sys::OsVersion& Version;
+    sys::ShellLinks& Links;
+    sys::Keyboard& Keyboard;
+    sys::SystemCommands& Commands;
+    sys::Shell& Shell;
+    sys::PointerHook& Hook;
 };
 
 } // namespace sys

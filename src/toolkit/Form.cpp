@@ -93,6 +93,12 @@ void Form::SetVisible(bool visible) {
     }
 }
 
+void Form::BringToFront() {
+    if (window_) {
+        window_->BringToFront();
+    }
+}
+
 void Form::Close() {
     CloseAction action = CloseAction::Hide;
     if (OnClose) {
@@ -258,6 +264,16 @@ void Form::KeyPressed(Key key, ShiftState shift) {
     if (OnKeyDown) {
         application_.Dispatch([&] { OnKeyDown(*this, key, shift); });
     }
+}
+
+void Form::HotKeyPressed(int id) {
+    if (OnHotKey) {
+        application_.Dispatch([&] { OnHotKey(*this, id); });
+    }
+}
+
+void Form::SessionResumed() {
+    Fire(OnSessionResumed);
 }
 
 void Form::Fire(const NotifyEvent& event) {

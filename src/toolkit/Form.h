@@ -24,6 +24,7 @@ class GraphicControl;
 
 enum class CloseAction { None, Hide };
 using CloseEvent = std::function<void(Component& sender, CloseAction& action)>;
+using HotKeyEvent = std::function<void(Component& sender, int id)>;
 
 // A top-level window. A derived form sets its design properties in its
 // constructor; the window exists from Create on, hidden until shown.
@@ -47,6 +48,7 @@ public:
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+    void BringToFront();
     // A close request: OnClose decides; closing the main form ends the program.
     void Close();
 
@@ -90,6 +92,10 @@ public:
     // Tab and Escape from anywhere in the window, and any key while the window
     // itself has the focus.
     KeyEvent OnKeyDown;
+    HotKeyEvent OnHotKey;
+    // Resume from stand-by or hibernation, or the session unlocked; only for a
+    // form whose CreateParams ask for SessionNotifications.
+    NotifyEvent OnSessionResumed;
 
     // Called by the application object: makes the window, then runs OnCreate.
     void Create();
@@ -125,6 +131,8 @@ private:
     void PointerLeft() override;
     void CaptureLost(std::optional<Point> pointer) override;
     void KeyPressed(Key key, ShiftState shift) override;
+    void HotKeyPressed(int id) override;
+    void SessionResumed() override;
     void Fire(const NotifyEvent& event);
 
     Application& application_;

@@ -7,7 +7,9 @@
 
 namespace toolkit {
 
-// A windowless line of text.
+// One line of text in a windowless control of fixed size, in the control's
+// font, placed left, right or centred within its bounds. Transparent, it shows
+// the parent's pixels around the text; else it fills its area with its colour.
 class Label : public GraphicControl {
 public:
     const std::wstring& Caption() const { return caption_; }

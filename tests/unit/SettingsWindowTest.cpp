@@ -56,16 +56,6 @@ private:
     std::vector<std::string>& log_;
 };
 
-// The settings file's writes, counted.
-class CountingFiles : public sys::FakeFileSystem {
-public:
-    void ReplaceContents(const std::wstring& path, std::span<const std::uint8_t> bytes) override {
-        ++Writes;
-        FakeFileSystem::ReplaceContents(path, bytes);
-    }
-    int Writes = 0;
-};
-
 class SettingsWindowTest : public testing::Test {
 protected:
     SettingsWindowTest() {
@@ -106,10 +96,8 @@ protected:
 
     toolkit::HeadlessPlatform platform;
     sys::FakeSystem fakes;
-    CountingFiles files;
-    sys::System system{fakes.Mutexes,    fakes.Folders, files,           fakes.Desktop,
-                       fakes.HotKeys,    fakes.Power,   fakes.Waitables, fakes.Console,
-                       fakes.Brightness, fakes.Version};
+    sys::FakeFileSystem& files = fakes.Files;
+    sys::System system = fakes.View();
     ProgramState state;
     std::vector<std::string> log;
     toolkit::Application application{platform};

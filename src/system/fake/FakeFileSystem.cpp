@@ -55,6 +55,11 @@ bool FakeFileSystem::MakeDirectory(const std::wstring& path) {
     return true;
 }
 
+bool FakeFileSystem::RemoveFile(const std::wstring& path) {
+    RemovedFiles.push_back(path);
+    return !Locked.contains(path) && Files.erase(path) == 1;
+}
+
 std::unique_ptr<OpenFile> FakeFileSystem::OpenReadWrite(const std::wstring& path) {
     if (Locked.contains(path)) {
         throw IoError(L"Cannot open file \"" + path +
@@ -82,6 +87,7 @@ void FakeFileSystem::ReplaceContents(const std::wstring& path,
     if (FailWrites) {
         throw IoError(L"Cannot create file \"" + path + L"\". The disk is full.", DiskFull);
     }
+    ++Writes;
     Files[path].assign(bytes.begin(), bytes.end());
 }
 

@@ -6,10 +6,15 @@
 #include "system/fake/FakeDesktop.h"
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeHotKeys.h"
+#include "system/fake/FakeKeyboard.h"
 #include "system/fake/FakeNamedMutexes.h"
 #include "system/fake/FakeOsVersion.h"
+#include "system/fake/FakePointerHook.h"
 #include "system/fake/FakePowerCalls.h"
+#include "system/fake/FakeShell.h"
 #include "system/fake/FakeShellFolders.h"
+#include "system/fake/FakeShellLinks.h"
+#include "system/fake/FakeSystemCommands.h"
 #include "system/fake/FakeWaitableObjects.h"
 
 namespace sys {
@@ -27,10 +32,15 @@ struct FakeSystem {
     FakeConsoleRunner Console;
     FakeBrightnessDevices Brightness;
     FakeOsVersion Version;
+    FakeShellLinks Links;
+    FakeKeyboard Keyboard;
+    FakeSystemCommands Commands;
+    FakeShell Shell;
+    FakePointerHook Hook;
 
     System View() {
-        return {Mutexes, Folders,   Files,   Desktop,    HotKeys,
-                Power,   Waitables, Console, Brightness, Version};
+        return {Mutexes,    Folders, Files, Desktop,  HotKeys,  Power, Waitables, Console,
+                Brightness, Version, Links, Keyboard, Commands, Shell, Hook};
     }
 };
 

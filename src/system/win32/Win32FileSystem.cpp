@@ -83,6 +83,10 @@ bool Win32FileSystem::MakeDirectory(const std::wstring& path) {
     return ::CreateDirectoryW(path.c_str(), nullptr);
 }
 
+bool Win32FileSystem::RemoveFile(const std::wstring& path) {
+    return ::DeleteFileW(path.c_str());
+}
+
 std::unique_ptr<OpenFile> Win32FileSystem::OpenReadWrite(const std::wstring& path) {
     HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,

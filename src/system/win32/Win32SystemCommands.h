@@ -1,0 +1,13 @@
+#pragma once
+
+#include "system/SystemCommands.h"
+
+namespace sys {
+
+class Win32SystemCommands : public SystemCommands {
+public:
+    void StartScreenSaver(WindowId window) override;
+    void TurnDisplayOff(WindowId window) override;
+};
+
+} // namespace sys

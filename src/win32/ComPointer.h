@@ -1,0 +1,28 @@
+#pragma once
+
+#include <objbase.h>
+
+namespace win32 {
+
+// Holds one reference to a COM interface and releases it.
+template <class Interface> class ComPointer {
+public:
+    ComPointer() = default;
+    ComPointer(const ComPointer&) = delete;
+    ComPointer& operator=(const ComPointer&) = delete;
+    ~ComPointer() {
+        if (pointer_) {
+            pointer_->Release();
+        }
+    }
+
+    Interface* operator->() const { return pointer_; }
+    explicit operator bool() const { return pointer_ != nullptr; }
+    // Where a call that hands out a reference puts it; only while empty.
+    void** Out() { return reinterpret_cast<void**>(&pointer_); }
+
+private:
+    Interface* pointer_ = nullptr;
+};
+
+} // namespace win32

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "app/PowerCommands.h"
+#include "system/fake/FakeSystem.h"
+#include "toolkit/Application.h"
+#include "toolkit/headless/HeadlessPlatform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Calls = std::vector<std::string>;
+
+constexpr WindowId ToolbarWindow = 0x5000;
+
+struct TypedFields : WakeDelayFields {
+    TypedFields(std::wstring standBy, std::wstring hibernate)
+        : StandBy(std::move(standBy)), Hibernate(std::move(hibernate)) {}
+    std::wstring StandByWakeText() const override { return StandBy; }
+    std::wstring HibernateWakeText() const override { return Hibernate; }
+    std::wstring StandBy;
+    std::wstring Hibernate;
+};
+
+std::string Narrow(const std::wstring& text) {
+    return {text.begin(), text.end()};
+}
+
+// The toolbar's commands on a fresh fake machine.
+struct Machine {
+    Machine() { fakes.Power.Calls.clear(); } // what the manager's creation asked
+
+    // Every system action in one list: wake-up timers armed, then power calls,
+    // then the others.
+    Calls Observed() const {
+        Calls observed;
+        for (const auto& call : fakes.Waitables.TimerCalls()) {
+            observed.push_back(call.Name + "(+" +
+                               std::to_string((call.Due - fakes.Waitables.UtcNow()) /
+                                              sys::FileTimeTicksPerSecond) +
+                               "s)");
+        }
+        observed.insert(observed.end(), fakes.Power.Calls.begin(), fakes.Power.Calls.end());
+        for (const auto& command : fakes.Commands.Commands) {
+            observed.push_back(command.Name + (command.Window == ToolbarWindow ? "(toolbar)"
+                                               : command.Window == application.Handle()
+                                                   ? "(application window)"
+                                                   : "(?)"));
+        }
+        for (int i = 0; i < fakes.Keyboard.VolumeMuteStrokes; ++i) {
+            observed.push_back("VolumeMuteKey");
+        }
+        for (const auto& opened : fakes.Shell.Openings) {
+            observed.push_back("Open(" +
+                               std::string(opened.Owner == ToolbarWindow ? "toolbar" : "?") + ", " +
+                               Narrow(opened.Address) + ")");
+        }
+        return observed;
+    }
+
+    sys::FakeSystem fakes;
+    sys::System system = fakes.View();
+    toolkit::HeadlessPlatform platform;
+    toolkit::Application application{platform};
+    ProgramState state;
+    PowerCommands commands{state, system, application};
+};
+
+TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
+    struct Case {
+        const char* Name;
+        std::function<void(Settings&)> Options;
+        const TypedFields* Fields;
+        std::function<void(PowerCommands&)> Run;
+        Calls Expected;
+    };
+    const TypedFields typed{L"01:30", L"00:05"};
+    const auto none = [](Settings&) {};
+    const std::string help = "Open(toolbar, " + Narrow(HelpPageAddress) + ")";
+    const Case cases[] = {
+        {"stand-by",
+         none,
+         nullptr,
+         [](PowerCommands& c) { c.StandBy(); },
+         {"IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+        {"stand-by forced",
+         [](Settings& s) { s.ForceStandBy = true; },
+         nullptr,
+         [](PowerCommands& c) { c.StandBy(); },
+         {"IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, TRUE)"}},
+        {"stand-by waking after the Stand By field",
+         [](Settings& s) { s.WakeFromStandBy = true; },
+         &typed,
+         [](PowerCommands& c) { c.StandBy(); },
+         {"SetWaitableTimer(+5400s)", "IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+        {"stand-by waking, no settings window yet: the stored delay as it is shown",
+         [](Settings& s) {
+             s.WakeFromStandBy = true;
+             s.StandByWakeDelay = 5430;
+             s.HibernateWakeDelay = 60;
+         },
+         nullptr,
+         [](PowerCommands& c) { c.StandBy(); },
+         {"SetWaitableTimer(+5400s)", "IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+        {"stand-by waking with a damaged stored delay",
+         [](Settings& s) {
+             s.WakeFromStandBy = true;
+             s.StandByWakeDelay = -60;
+         },
+         nullptr,
+         [](PowerCommands& c) { c.StandBy(); },
+         {"SetWaitableTimer(+0s)", "IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+        {"stand-by with only the Hibernate wake-up on",
+         [](Settings& s) { s.WakeFromHibernate = true; },
+         &typed,
+         [](PowerCommands& c) { c.StandBy(); },
+         {"IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+        {"hibernation",
+         none,
+         nullptr,
+         [](PowerCommands& c) { c.Hibernate(); },
+         {"IsPwrHibernateAllowed()", "SetSystemPowerState(FALSE, FALSE)"}},
+        {"hibernation forced, waking after the Hibernate field",
+         [](Settings& s) {
+             s.ForceHibernate = true;
+             s.WakeFromHibernate = true;
+         },
+         &typed,
+         [](PowerCommands& c) { c.Hibernate(); },
+         {"SetWaitableTimer(+300s)", "IsPwrHibernateAllowed()",
+          "SetSystemPowerState(FALSE, TRUE)"}},
+        {"hibernation with only the Stand By wake-up on",
+         [](Settings& s) { s.WakeFromStandBy = true; },
+         &typed,
+         [](PowerCommands& c) { c.Hibernate(); },
+         {"IsPwrHibernateAllowed()", "SetSystemPowerState(FALSE, FALSE)"}},
+        {"lock",
+         [](Settings& s) { s = {true, true, true, true, 60, 60, true, true, true}; },
+         nullptr,
+         [](PowerCommands& c) { c.LockStation(); },
+         {"LockWorkStation()"}},
+        {"log-off", none, nullptr, [](PowerCommands& c) { c.LogOff(); }, {"ExitWindowsEx(0, 0)"}},
+        {"log-off forced",
+         [](Settings& s) { s.ForceLogOff = true; },
+         nullptr,
+         [](PowerCommands& c) { c.LogOff(); },
+         {"ExitWindowsEx(4, 0)"}},
+        {"restart", none, nullptr, [](PowerCommands& c) { c.Restart(); }, {"ExitWindowsEx(2, 0)"}},
+        {"restart forced",
+         [](Settings& s) { s.ForceRestart = true; },
+         nullptr,
+         [](PowerCommands& c) { c.Restart(); },
+         {"ExitWindowsEx(6, 0)"}},
+        {"shut-down, never power-off",
+         none,
+         nullptr,
+         [](PowerCommands& c) { c.ShutDown(); },
+         {"ExitWindowsEx(1, 0)"}},
+        {"shut-down forced",
+         [](Settings& s) { s.ForceShutDown = true; },
+         nullptr,
+         [](PowerCommands& c) { c.ShutDown(); },
+         {"ExitWindowsEx(5, 0)"}},
+        {"screen saver",
+         none,
+         nullptr,
+         [](PowerCommands& c) { c.Screensaver(ToolbarWindow); },
+         {"ScreenSaver(toolbar)"}},
+        {"display off",
+         none,
+         nullptr,
+         [](PowerCommands& c) { c.MonitorOff(); },
+         {"DisplayOff(application window)"}},
+        {"mute key", none, nullptr, [](PowerCommands& c) { c.PressMuteKey(); }, {"VolumeMuteKey"}},
+        {"help page",
+         none,
+         nullptr,
+         [](PowerCommands& c) { c.OpenHelpPage(ToolbarWindow); },
+         {help}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Machine machine;
+        c.Options(machine.state.Settings);
+        machine.commands.SetWakeDelayFields(c.Fields);
+        c.Run(machine.commands);
+        EXPECT_EQ(machine.Observed(), c.Expected);
+    }
+}
+
+TEST(PowerCommands, TheWakeUpIsArmedBeforeTheMachineGoesDown) {
+    for (const bool hibernate : {false, true}) {
+        SCOPED_TRACE(hibernate ? "hibernation" : "stand-by");
+        Machine machine;
+        machine.state.Settings.WakeFromStandBy = true;
+        machine.state.Settings.WakeFromHibernate = true;
+        machine.state.Settings.StandByWakeDelay = 60;
+        machine.state.Settings.HibernateWakeDelay = 60;
+        // The timer thread is slow to arm: the command must wait for it.
+        machine.fakes.Waitables.HoldWaits();
+        std::jthread release([&] {
+            std::this_thread::sleep_for(100ms);
+            machine.fakes.Waitables.ReleaseWaits();
+        });
+        hibernate ? machine.commands.Hibernate() : machine.commands.StandBy();
+        EXPECT_EQ(machine.fakes.Waitables.TimerCalls().size(), 1u);
+        EXPECT_TRUE(machine.commands.Manager().IsWakeUpTimerEnabled());
+        EXPECT_EQ(machine.fakes.Power.Calls.size(), 2u);
+    }
+}
+
+TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlready) {
+    Machine machine;
+    machine.state.Settings.WakeFromStandBy = true;
+    machine.state.Settings.StandByWakeDelay = 120;
+    machine.fakes.Waitables.FailTimerSetting = true;
+    machine.commands.StandBy();
+    EXPECT_FALSE(machine.commands.Manager().IsWakeUpTimerEnabled());
+    EXPECT_EQ(machine.fakes.Power.Calls.back(), "SetSystemPowerState(TRUE, FALSE)");
+
+    // A second stand-by keeps the first due time and goes down all the same.
+    machine.fakes.Waitables.FailTimerSetting = false;
+    machine.state.Settings.StandByWakeDelay = 600;
+    machine.commands.StandBy();
+    machine.state.Settings.StandByWakeDelay = 60;
+    machine.fakes.Power.Calls.clear();
+    machine.commands.StandBy();
+    EXPECT_EQ(machine.Observed(),
+              (Calls{"SetWaitableTimer(+120s)", "SetWaitableTimer(+600s)", "IsPwrSuspendAllowed()",
+                     "SetSystemPowerState(TRUE, FALSE)"}));
+}
+
+TEST(PowerCommands, EveryPressSendsTheMuteKey) {
+    Machine machine;
+    machine.commands.PressMuteKey();
+    machine.commands.PressMuteKey();
+    EXPECT_EQ(machine.fakes.Keyboard.VolumeMuteStrokes, 2);
+}
+
+} // namespace
