@@ -83,13 +83,16 @@ void Form::SetVisible(bool visible) {
         return;
     }
     visible_ = visible;
+    // OnShow prepares the window before it appears; OnHide runs once it is
+    // gone, so that what it reports (an error box) is not shown over it.
     if (visible) {
         Fire(OnShow);
-    } else {
-        Fire(OnHide);
     }
     if (window_) {
         window_->SetVisible(visible_);
+    }
+    if (!visible) {
+        Fire(OnHide);
     }
 }
 
