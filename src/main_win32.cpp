@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "base/Failure.h"
+#include "base/ProgramInfo.h"
 #include "system/win32/ComApartment.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
@@ -40,13 +41,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32PointerHook hook;
     sys::System system{mutexes,    folders, files, desktop,  hotKeys,  power, waitables, console,
                        brightness, version, links, keyboard, commands, shell, hook};
-    toolkit::Win32Platform platform(L"Orvalis");
+    toolkit::Win32Platform platform(ProgramName);
     try {
         Program program(platform, system);
         return program.Main();
     } catch (const Failure& failure) {
         // Only a failure to make the windows themselves gets this far.
-        ::MessageBoxW(nullptr, failure.Message().c_str(), L"Orvalis", MB_OK | MB_ICONERROR);
+        ::MessageBoxW(nullptr, failure.Message().c_str(), ProgramName, MB_OK | MB_ICONERROR);
         return 1;
     }
 }

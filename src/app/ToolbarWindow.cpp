@@ -6,6 +6,7 @@
 #include "art/ProgramIcon.h"
 #include "art/ToBitmap.h"
 #include "art/ToIcon.h"
+#include "base/ProgramInfo.h"
 #include "settings/OpacityRule.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsFolders.h"
@@ -56,7 +57,7 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ProgramState& st
     : Form(application), state_(state), system_(system),
       powerManager_(application, powerUnit_, system.Power, system.Waitables),
       hideTimer_(application), trayIcon_(application) {
-    Caption = L"Orvalis";
+    Caption = ProgramName;
     SetBounds({269, 114, ToolbarWidth, ToolbarHeight});
     SetColor(ToolbarColor);
     SetAlphaBlend(true);
@@ -156,8 +157,8 @@ void ToolbarWindow::FormCreate(Component&) {
     state_.MouseInside = false;
     SetDoubleBuffered(true);
     state_.Muted = false;
-    state_.AppName = L"Orvalis";
-    state_.AppVersion = L"1.1";
+    state_.AppName = ProgramName;
+    state_.AppVersion = ProgramVersion;
     trayIcon_.SetHint(state_.AppName + L" " + state_.AppVersion);
 
     if (!PrepareSettingsFolder(system_.Folders, system_.Files, state_.AppName,
