@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "base/ProgramInfo.h"
+#include "power/PowerManager.h"
 
 Program::Program(toolkit::Platform& platform, sys::System& system)
     : Application(platform), system_(system) {}
@@ -26,8 +27,12 @@ bool Program::Start() {
     instanceMutex_ = std::move(mutex.Handle);
     Application.Title = ProgramName;
     Toolbar = &Application.CreateForm<ToolbarWindow>(State, system_);
-    SettingsForm = &Application.CreateForm<SettingsWindow>(*Toolbar);
+    PowerManager& power = Toolbar->Commands().Manager();
+    SettingsForm = &Application.CreateForm<SettingsWindow>(
+        State, *Toolbar, system_,
+        AllowedActions{power.IsSuspendAllowed(), power.IsHibernateAllowed()});
     Toolbar->SetSettingsWindow(SettingsForm);
+    Toolbar->Commands().SetWakeDelayFields(SettingsForm);
     return true;
 }
 
@@ -37,7 +42,9 @@ void Program::Run() {
 
 void Program::End() {
     if (Toolbar) {
-        Toolbar->SetSettingsWindow(nullptr); // it is destroyed first
+        // The settings window is destroyed first.
+        Toolbar->SetSettingsWindow(nullptr);
+        Toolbar->Commands().SetWakeDelayFields(nullptr);
     }
     Application.DestroyForms();
     Toolbar = nullptr;

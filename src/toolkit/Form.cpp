@@ -14,6 +14,9 @@ Form::~Form() {
     while (!controls_.empty()) {
         controls_.back()->SetParent(nullptr);
     }
+    while (!children_.empty()) {
+        children_.back()->SetParent(nullptr);
+    }
 }
 
 void Form::CreateParams(toolkit::CreateParams& params) {
@@ -28,6 +31,9 @@ void Form::Create() {
     window_ = application_.GetPlatform().CreateNativeWindow(params, *this);
     window_->SetDoubleBuffered(doubleBuffered_);
     window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
+    for (ChildControl* child : children_) {
+        child->CreateNative(*window_);
+    }
     Fire(OnCreate);
 }
 
@@ -39,6 +45,10 @@ void Form::Destroy() {
         Hide();
     }
     Fire(OnDestroy);
+    // The child windows go first, while their parent still exists.
+    for (ChildControl* child : children_) {
+        child->DestroyNative();
+    }
     window_.reset();
 }
 
@@ -73,13 +83,16 @@ void Form::SetVisible(bool visible) {
         return;
     }
     visible_ = visible;
+    // OnShow prepares the window before it appears; OnHide runs once it is
+    // gone, so that what it reports (an error box) is not shown over it.
     if (visible) {
         Fire(OnShow);
-    } else {
-        Fire(OnHide);
     }
     if (window_) {
         window_->SetVisible(visible_);
+    }
+    if (!visible) {
+        Fire(OnHide);
     }
 }
 
@@ -154,6 +167,32 @@ void Form::RemoveControl(GraphicControl& control) {
     std::erase(controls_, &control);
 }
 
+void Form::InsertChild(ChildControl& child) {
+    children_.push_back(&child);
+    if (window_) {
+        child.CreateNative(*window_);
+    }
+}
+
+void Form::RemoveChild(ChildControl& child) {
+    std::erase(children_, &child);
+}
+
+void Form::FocusWindow() {
+    if (window_) {
+        window_->Focus();
+    }
+}
+
+ChildControl* Form::FocusedChild() const {
+    for (ChildControl* child : children_) {
+        if (child->Focused()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 void Form::InvalidateRect(const Rect& area) {
     const Rect visible = area.Intersect(ClientRect());
     if (window_ && !visible.Empty()) {
@@ -222,6 +261,12 @@ void Form::PointerLeft() {
 
 void Form::CaptureLost(std::optional<Point> pointer) {
     pointer_.CaptureLost(pointer);
+}
+
+void Form::KeyPressed(Key key, ShiftState shift) {
+    if (OnKeyDown) {
+        application_.Dispatch([&] { OnKeyDown(*this, key, shift); });
+    }
 }
 
 void Form::HotKeyPressed(int id) {

@@ -8,9 +8,11 @@
 
 #include "base/Color.h"
 #include "base/WindowId.h"
+#include "toolkit/ChildControl.h"
 #include "toolkit/Component.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/Key.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Platform.h"
 #include "toolkit/PointerDispatch.h"
@@ -73,6 +75,11 @@ public:
     // The topmost visible control at a point of the client area, or null.
     GraphicControl* ControlAt(Point at) const;
 
+    // Takes the keyboard focus from the child controls onto the window itself.
+    void FocusWindow();
+    // The child control with the keyboard focus, or null.
+    ChildControl* FocusedChild() const;
+
     NotifyEvent OnCreate;
     NotifyEvent OnShow;
     NotifyEvent OnHide;
@@ -82,6 +89,9 @@ public:
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
     MouseMoveEvent OnMouseMove;
+    // Tab and Escape from anywhere in the window, and any key while the window
+    // itself has the focus.
+    KeyEvent OnKeyDown;
     HotKeyEvent OnHotKey;
     // Resume from stand-by or hibernation, or the session unlocked; only for a
     // form whose CreateParams ask for SessionNotifications.
@@ -100,9 +110,12 @@ protected:
 private:
     friend class GraphicControl;
     friend class PointerDispatch;
+    friend class ChildControl;
 
     void InsertControl(GraphicControl& control);
     void RemoveControl(GraphicControl& control);
+    void InsertChild(ChildControl& child);
+    void RemoveChild(ChildControl& child);
     void InvalidateRect(const Rect& area);
     void PaintControlNow(GraphicControl& control);
     void CapturePointer(bool on);
@@ -117,6 +130,7 @@ private:
     void ButtonReleased(MouseButton button, ShiftState shift, Point at) override;
     void PointerLeft() override;
     void CaptureLost(std::optional<Point> pointer) override;
+    void KeyPressed(Key key, ShiftState shift) override;
     void HotKeyPressed(int id) override;
     void SessionResumed() override;
     void Fire(const NotifyEvent& event);
@@ -130,6 +144,7 @@ private:
     bool alphaBlend_ = false;
     std::uint8_t alphaBlendValue_ = 255;
     std::vector<GraphicControl*> controls_;
+    std::vector<ChildControl*> children_;
     PointerDispatch pointer_{*this};
 };
 

@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/WindowId.h"
+#include "toolkit/ChildParams.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Icon.h"
+#include "toolkit/Key.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/PaintDevice.h"
 
@@ -30,6 +33,8 @@ public:
     virtual void PointerLeft() = 0;
     // Another window took the pointer; `pointer` is where it is, if over this window.
     virtual void CaptureLost(std::optional<Point> pointer) = 0;
+    // A key pressed while the window itself, not one of its child controls, has the focus.
+    virtual void KeyPressed(Key key, ShiftState shift) = 0;
     // A hot key registered on this window was pressed.
     virtual void HotKeyPressed(int id) = 0;
     // The machine resumed from stand-by or hibernation, or the session was
@@ -38,6 +43,49 @@ public:
 
 protected:
     ~WindowEvents() = default;
+};
+
+// What a child control of the system reports to the toolkit control that owns it.
+class ChildEvents {
+public:
+    // A character typed into the control; true when it was dealt with and the
+    // control must not add it itself. Backspace comes as L'\b'.
+    virtual bool CharTyped(wchar_t character) = 0;
+    // A key pressed in the control; true when it was dealt with.
+    virtual bool KeyPressed(Key key, ShiftState shift) = 0;
+    virtual void FocusChanged(bool focused) = 0;
+    // The user picked an item of a list (never the program's own selection).
+    virtual void ItemPicked() = 0;
+    virtual void PointerMoved() = 0;
+    virtual void PointerLeft() = 0;
+
+protected:
+    ~ChildEvents() = default;
+};
+
+// One child control of the system inside a form's window.
+class NativeChild {
+public:
+    virtual ~NativeChild() = default;
+    virtual WindowId Handle() const = 0;
+    virtual void SetBounds(const Bounds& bounds) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual void Focus() = 0;
+    virtual bool Focused() const = 0;
+    // Edit.
+    virtual std::wstring Text() const = 0;
+    virtual void SetText(const std::wstring& text) = 0;
+    // The selection as [start, end); an empty one is the caret.
+    virtual std::pair<int, int> Selection() const = 0;
+    virtual void SetSelection(int start, int end) = 0;
+    // Drop-down list.
+    virtual void ClearItems() = 0;
+    virtual void AddItem(const std::wstring& text) = 0;
+    virtual int ItemCount() const = 0;
+    virtual std::wstring Item(int index) const = 0;
+    virtual int ItemIndex() const = 0; // -1: none selected
+    virtual void SetItemIndex(int index) = 0;
 };
 
 // One real window of a form. Created hidden.
@@ -58,6 +106,10 @@ public:
     virtual void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) = 0;
     // Holds the pointer: its events come to this window wherever it is.
     virtual void CapturePointer(bool on) = 0;
+    virtual std::unique_ptr<NativeChild> CreateChild(const ChildParams& params,
+                                                     ChildEvents& events) = 0;
+    // Gives the keyboard focus to the window itself, away from its child controls.
+    virtual void Focus() = 0;
 };
 
 // One periodic timer; Start replaces any running period.
@@ -125,6 +177,8 @@ public:
     virtual void ShowErrorBox(WindowId owner, const std::wstring& caption,
                               const std::wstring& text) = 0;
     virtual std::wstring ExecutablePath() const = 0;
+    // The system's default sound for input it refuses.
+    virtual void Beep() = 0;
 };
 
 } // namespace toolkit

@@ -87,6 +87,7 @@ void FakeFileSystem::ReplaceContents(const std::wstring& path,
     if (FailWrites) {
         throw IoError(L"Cannot create file \"" + path + L"\". The disk is full.", DiskFull);
     }
+    ++Writes;
     Files[path].assign(bytes.begin(), bytes.end());
 }
 

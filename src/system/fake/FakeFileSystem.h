@@ -23,6 +23,7 @@ public:
     std::set<std::wstring> Locked; // held by another process without sharing
     bool FailWrites = false;       // the disk refuses new data
     std::vector<std::wstring> CreatedDirectories;
+    int Writes = 0;                         // whole files written
     std::vector<std::wstring> RemovedFiles; // every deletion asked for
 };
 

@@ -7,12 +7,72 @@
 
 namespace toolkit {
 
+class HeadlessPlatform::HeadlessChild : public NativeChild {
+public:
+    HeadlessChild(HeadlessPlatform& platform, ChildRecord& record)
+        : platform_(platform), record_(record) {}
+    ~HeadlessChild() override {
+        if (platform_.focused_ == record_.Id) {
+            platform_.focused_ = 0;
+        }
+        record_.Destroyed = true;
+    }
+    WindowId Handle() const override { return record_.Id; }
+    void SetBounds(const Bounds& bounds) override { record_.Params.Bounds = bounds; }
+    void SetVisible(bool visible) override {
+        record_.Params.Visible = visible;
+        if (!visible && Focused()) {
+            platform_.FocusOn(record_.Parent);
+        }
+    }
+    void SetEnabled(bool enabled) override {
+        record_.Params.Enabled = enabled;
+        if (!enabled && Focused()) {
+            platform_.FocusOn(record_.Parent);
+        }
+    }
+    void Focus() override { platform_.FocusOn(record_.Id); }
+    bool Focused() const override { return platform_.focused_ == record_.Id; }
+    std::wstring Text() const override { return record_.Text; }
+    void SetText(const std::wstring& text) override {
+        record_.Text = text;
+        record_.SelectionStart = record_.SelectionEnd = 0;
+    }
+    std::pair<int, int> Selection() const override {
+        return {record_.SelectionStart, record_.SelectionEnd};
+    }
+    void SetSelection(int start, int end) override {
+        const int length = int(record_.Text.size());
+        record_.SelectionStart = std::clamp(start, 0, length);
+        record_.SelectionEnd = std::clamp(end, record_.SelectionStart, length);
+    }
+    void ClearItems() override {
+        record_.Items.clear();
+        record_.ItemIndex = -1;
+    }
+    void AddItem(const std::wstring& text) override { record_.Items.push_back(text); }
+    int ItemCount() const override { return int(record_.Items.size()); }
+    std::wstring Item(int index) const override { return record_.Items.at(index); }
+    int ItemIndex() const override { return record_.ItemIndex; }
+    void SetItemIndex(int index) override {
+        record_.ItemIndex = index >= 0 && index < ItemCount() ? index : -1;
+    }
+
+private:
+    HeadlessPlatform& platform_;
+    ChildRecord& record_;
+};
+
 class HeadlessPlatform::HeadlessWindow : public NativeWindow {
 public:
-    explicit HeadlessWindow(WindowRecord& record) : record_(record) {
+    HeadlessWindow(HeadlessPlatform& platform, WindowRecord& record)
+        : platform_(platform), record_(record) {
         record_.Raster = Bitmap(record_.Bounds.Width, record_.Bounds.Height, 0);
     }
     ~HeadlessWindow() override {
+        if (platform_.focused_ == record_.Id) {
+            platform_.focused_ = 0;
+        }
         record_.Destroyed = true;
         record_.HasCapture = false;
     }
@@ -26,6 +86,12 @@ public:
     }
     void SetVisible(bool visible) override {
         record_.Visible = visible;
+        if (!visible && platform_.focused_ &&
+            (platform_.focused_ == record_.Id ||
+             (platform_.children_.contains(platform_.focused_) &&
+              platform_.children_.at(platform_.focused_).Parent == record_.Id))) {
+            platform_.FocusOn(0); // a hidden window keeps no focus
+        }
         if (visible) {
             Invalidate({0, 0, record_.Bounds.Width, record_.Bounds.Height});
         }
@@ -50,7 +116,20 @@ public:
         record_.AlphaBlendValue = value;
     }
 
+    std::unique_ptr<NativeChild> CreateChild(const ChildParams& params,
+                                             ChildEvents& events) override {
+        const WindowId id = platform_.nextId_++;
+        ChildRecord& child = platform_.children_[id];
+        child.Id = id;
+        child.Parent = record_.Id;
+        child.Params = params;
+        child.Events = &events;
+        return std::make_unique<HeadlessChild>(platform_, child);
+    }
+    void Focus() override { platform_.FocusOn(record_.Id); }
+
 private:
+    HeadlessPlatform& platform_;
     WindowRecord& record_;
 };
 
@@ -106,7 +185,7 @@ std::unique_ptr<NativeWindow> HeadlessPlatform::CreateNativeWindow(const CreateP
     record.Bounds = params.Bounds;
     record.Color = params.Color;
     record.Events = &events;
-    return std::make_unique<HeadlessWindow>(record);
+    return std::make_unique<HeadlessWindow>(*this, record);
 }
 
 std::vector<WindowId> HeadlessPlatform::WindowsInCreationOrder() const {
@@ -115,6 +194,101 @@ std::vector<WindowId> HeadlessPlatform::WindowsInCreationOrder() const {
         ids.push_back(id);
     }
     return ids;
+}
+
+std::vector<WindowId> HeadlessPlatform::ChildrenOf(WindowId parent) const {
+    std::vector<WindowId> ids;
+    for (const auto& [id, child] : children_) {
+        if (child.Parent == parent && !child.Destroyed) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+// As the system does it: the control losing the focus hears of it first.
+void HeadlessPlatform::FocusOn(WindowId id) {
+    const WindowId previous = focused_;
+    if (previous == id) {
+        return;
+    }
+    focused_ = id;
+    if (auto old = children_.find(previous); old != children_.end() && !old->second.Destroyed) {
+        old->second.Events->FocusChanged(false);
+    }
+    if (auto now = children_.find(id); now != children_.end() && focused_ == id) {
+        now->second.Events->FocusChanged(true);
+    }
+}
+
+void HeadlessPlatform::ClickChild(WindowId id) {
+    const ChildRecord& child = children_.at(id);
+    if (child.Params.Visible && child.Params.Enabled && windows_.at(child.Parent).Visible) {
+        FocusOn(id);
+    }
+}
+
+void HeadlessPlatform::TypeText(const std::wstring& text) {
+    for (wchar_t character : text) {
+        auto child = children_.find(focused_);
+        if (child == children_.end() || child->second.Params.Kind != ChildKind::Edit) {
+            return;
+        }
+        if (!child->second.Events->CharTyped(character)) {
+            TypeDefault(child->second, character);
+        }
+    }
+}
+
+// What the system's edit field does with a character nobody else took.
+void HeadlessPlatform::TypeDefault(ChildRecord& child, wchar_t character) {
+    std::wstring& text = child.Text;
+    int start = child.SelectionStart;
+    const int end = child.SelectionEnd;
+    if (character == L'\b') {
+        if (start == end && start > 0) {
+            --start;
+        }
+        text.erase(start, end - start);
+        child.SelectionStart = child.SelectionEnd = start;
+        return;
+    }
+    const bool digit = character >= L'0' && character <= L'9';
+    const int limit = child.Params.MaxLength;
+    if ((child.Params.DigitsOnly && !digit) ||
+        (limit > 0 && int(text.size()) - (end - start) >= limit)) {
+        return;
+    }
+    text.replace(start, end - start, 1, character);
+    child.SelectionStart = child.SelectionEnd = start + 1;
+}
+
+void HeadlessPlatform::PressKey(Key key, ShiftState shift) {
+    if (auto child = children_.find(focused_); child != children_.end()) {
+        if (!child->second.Events->KeyPressed(key, shift) && key == Key::Delete) {
+            ChildRecord& edit = child->second;
+            const int start = edit.SelectionStart;
+            const int end = std::max(edit.SelectionEnd, std::min(start + 1, int(edit.Text.size())));
+            edit.Text.erase(start, end - start);
+            edit.SelectionEnd = start;
+        }
+    } else if (auto window = windows_.find(focused_); window != windows_.end()) {
+        window->second.Events->KeyPressed(key, shift);
+    }
+}
+
+void HeadlessPlatform::PointerOverChild(WindowId id) {
+    children_.at(id).Events->PointerMoved();
+}
+
+void HeadlessPlatform::PointerLeaveChild(WindowId id) {
+    children_.at(id).Events->PointerLeft();
+}
+
+void HeadlessPlatform::PickItem(WindowId id, int index) {
+    ChildRecord& child = children_.at(id);
+    child.ItemIndex = index;
+    child.Events->ItemPicked();
 }
 
 void HeadlessPlatform::RequestClose(WindowId id) {

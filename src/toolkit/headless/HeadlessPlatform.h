@@ -46,6 +46,19 @@ public:
         // The entries of the open menu, empty while none is open.
         std::vector<MenuEntry> OpenMenu;
     };
+    // A child control: an edit field's text and selection, a list's items.
+    struct ChildRecord {
+        WindowId Id = 0;
+        WindowId Parent = 0;
+        ChildParams Params;
+        std::wstring Text;
+        int SelectionStart = 0;
+        int SelectionEnd = 0;
+        std::vector<std::wstring> Items;
+        int ItemIndex = -1;
+        bool Destroyed = false;
+        ChildEvents* Events = nullptr;
+    };
     struct ErrorBox {
         WindowId Owner;
         std::wstring Caption;
@@ -59,6 +72,21 @@ public:
     const WindowRecord& Window(WindowId id) const { return windows_.at(id); }
     std::vector<WindowId> WindowsInCreationOrder() const;
     const std::vector<ErrorBox>& ErrorBoxes() const { return errorBoxes_; }
+    const ChildRecord& Child(WindowId id) const { return children_.at(id); }
+    std::vector<WindowId> ChildrenOf(WindowId parent) const;
+    // The form window or child control with the keyboard focus, 0 for none.
+    WindowId FocusedWindow() const { return focused_; }
+    int Beeps() const { return beeps_; }
+    // Keyboard and pointer input to child controls, as a user gives it: a click
+    // focuses a visible, enabled child; typed characters and keys go to the
+    // focused window, and an edit field adds what its owner leaves to it.
+    void ClickChild(WindowId child);
+    void TypeText(const std::wstring& text);
+    void PressKey(Key key, ShiftState shift = ShiftState::None);
+    void PointerOverChild(WindowId child);
+    void PointerLeaveChild(WindowId child);
+    // The user picks an item of a drop-down list.
+    void PickItem(WindowId child, int index);
     // A close request from the system, as a click on a close button would send.
     void RequestClose(WindowId id);
     Color Pixel(WindowId id, int x, int y) const { return windows_.at(id).Raster.Pixel(x, y); }
@@ -109,10 +137,14 @@ public:
     void SetWakeHandler(std::function<void()> handler) override;
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
                       const std::wstring& text) override;
+    void Beep() override { ++beeps_; }
     std::wstring ExecutablePath() const override { return ExecutablePathForTest; }
 
 private:
     class HeadlessWindow;
+    class HeadlessChild;
+    void FocusOn(WindowId id);
+    void TypeDefault(ChildRecord& child, wchar_t character);
     WindowId InputTarget(WindowId id) const;
     Point PointIn(WindowId target, WindowId source, int x, int y) const;
     ShiftState Held(ShiftState keys) const;
@@ -134,6 +166,9 @@ private:
     std::uint64_t now_ = 0;
     bool quitPosted_ = false;
     std::vector<ErrorBox> errorBoxes_;
+    std::map<WindowId, ChildRecord> children_;
+    WindowId focused_ = 0;
+    int beeps_ = 0;
     std::vector<TrayRecord> trays_;
     std::function<void()> wakeHandler_;
     std::atomic<bool> wakePending_ = false;

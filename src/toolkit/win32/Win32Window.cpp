@@ -7,6 +7,8 @@
 #include <wtsapi32.h>
 
 #include "toolkit/win32/GdiPaintDevice.h"
+#include "toolkit/win32/Win32Child.h"
+#include "toolkit/win32/Win32Keys.h"
 
 namespace toolkit {
 
@@ -120,6 +122,15 @@ void Win32Window::CapturePointer(bool on) {
     }
 }
 
+std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildParams& params,
+                                                      ChildEvents& events) {
+    return std::make_unique<Win32Child>(window_.get(), params, events);
+}
+
+void Win32Window::Focus() {
+    ::SetFocus(window_.get());
+}
+
 void Win32Window::SetAlphaBlend(bool on, std::uint8_t value) {
     const LONG_PTR exStyle = ::GetWindowLongPtrW(window_.get(), GWL_EXSTYLE);
     if (on) {
@@ -187,6 +198,20 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONUP:
         events_.ButtonReleased(MouseButton::Middle, ShiftOf(wParam), PointOf(lParam));
         return 0;
+    case WM_KEYDOWN:
+        events_.KeyPressed(KeyOf(wParam), HeldModifiers());
+        return 0;
+    case WM_COMMAND:
+        if (Win32Child* child = Win32Child::FromHandle(reinterpret_cast<HWND>(lParam))) {
+            child->Notified(HIWORD(wParam));
+        }
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        if (Win32Child* child = Win32Child::FromHandle(reinterpret_cast<HWND>(lParam))) {
+            return reinterpret_cast<LRESULT>(child->Colors(reinterpret_cast<HDC>(wParam)));
+        }
+        return ::DefWindowProcW(window_.get(), message, wParam, lParam);
     case WM_HOTKEY:
         ::DefWindowProcW(window_.get(), message, wParam, lParam);
         events_.HotKeyPressed(int(wParam));

@@ -27,6 +27,9 @@ public:
     void Invalidate(const Rect& area) override;
     void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) override;
     void CapturePointer(bool on) override;
+    std::unique_ptr<NativeChild> CreateChild(const ChildParams& params,
+                                             ChildEvents& events) override;
+    void Focus() override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,

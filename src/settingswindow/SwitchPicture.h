@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/GraphicControl.h"
+
+// A yes / no switch of the settings window: the "on" or the "off" picture, and
+// a dotted mark while the keyboard is on it.
+class SwitchPicture : public toolkit::GraphicControl {
+public:
+    SwitchPicture(const toolkit::Bitmap& onPicture, const toolkit::Bitmap& offPicture);
+
+    bool On() const { return on_; }
+    void SetOn(bool on);
+    bool Focused() const { return focused_; }
+    void SetFocused(bool focused);
+
+    toolkit::NotifyEvent OnMouseEnter;
+    toolkit::NotifyEvent OnMouseLeave;
+
+protected:
+    void Paint() override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+private:
+    const toolkit::Bitmap& onPicture_;
+    const toolkit::Bitmap& offPicture_;
+    bool on_ = false;
+    bool focused_ = false;
+};

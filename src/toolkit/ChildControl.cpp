@@ -1,0 +1,119 @@
+#include "toolkit/ChildControl.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+
+namespace toolkit {
+
+ChildControl::ChildControl(ChildKind kind) {
+    params_.Kind = kind;
+}
+
+ChildControl::~ChildControl() {
+    SetParent(nullptr);
+}
+
+void ChildControl::SetParent(Form* parent) {
+    if (parent == parent_) {
+        return;
+    }
+    if (parent_) {
+        native_.reset();
+        parent_->RemoveChild(*this);
+    }
+    parent_ = parent;
+    if (parent_) {
+        parent_->InsertChild(*this);
+    }
+}
+
+void ChildControl::CreateNative(NativeWindow& window) {
+    native_ = window.CreateChild(params_, *this);
+    Created();
+}
+
+void ChildControl::DestroyNative() {
+    native_.reset();
+}
+
+void ChildControl::SetBounds(const Bounds& bounds) {
+    params_.Bounds = bounds;
+    if (native_) {
+        native_->SetBounds(bounds);
+    }
+}
+
+void ChildControl::SetVisible(bool visible) {
+    params_.Visible = visible;
+    if (native_) {
+        native_->SetVisible(visible);
+    }
+}
+
+void ChildControl::SetEnabled(bool enabled) {
+    params_.Enabled = enabled;
+    if (native_) {
+        native_->SetEnabled(enabled);
+    }
+}
+
+void ChildControl::SetFocus() {
+    if (native_) {
+        native_->Focus();
+    }
+}
+
+bool ChildControl::Focused() const {
+    return native_ && native_->Focused();
+}
+
+WindowId ChildControl::Handle() const {
+    return native_ ? native_->Handle() : 0;
+}
+
+void ChildControl::Fire(const std::function<void()>& handler) {
+    if (parent_) {
+        parent_->GetApplication().Dispatch(handler);
+    } else {
+        handler();
+    }
+}
+
+void ChildControl::Beep() {
+    if (parent_) {
+        parent_->GetApplication().GetPlatform().Beep();
+    }
+}
+
+bool ChildControl::CharTyped(wchar_t) {
+    return false;
+}
+
+bool ChildControl::KeyPressed(Key key, ShiftState shift) {
+    if ((key != Key::Tab && key != Key::Escape) || !parent_) {
+        return false;
+    }
+    parent_->KeyPressed(key, shift);
+    return true;
+}
+
+void ChildControl::FocusChanged(bool focused) {
+    const NotifyEvent& event = focused ? OnEnter : OnExit;
+    if (event) {
+        Fire([&] { event(*this); });
+    }
+}
+
+void ChildControl::PointerMoved() {
+    if (OnPointerOver) {
+        Fire([&] { OnPointerOver(*this); });
+    }
+}
+
+void ChildControl::PointerLeft() {
+    if (OnPointerLeave) {
+        Fire([&] { OnPointerLeave(*this); });
+    }
+}
+
+} // namespace toolkit

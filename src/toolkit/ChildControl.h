@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/Color.h"
+#include "base/WindowId.h"
+#include "toolkit/Component.h"
+#include "toolkit/Font.h"
+#include "toolkit/Key.h"
+#include "toolkit/Mouse.h"
+#include "toolkit/Platform.h"
+
+namespace toolkit {
+
+class Form;
+
+using KeyEvent = std::function<void(Component& sender, Key key, ShiftState shift)>;
+
+// A control of the system (edit field, drop-down list) living as a child window
+// of its form: it brings caret, selection, clipboard and accessibility with it.
+// Its settings may be made before the form's window exists; the child window is
+// made with the form's and destroyed with it.
+class ChildControl : public Component, protected ChildEvents {
+public:
+    explicit ChildControl(ChildKind kind);
+    ~ChildControl() override;
+
+    Form* Parent() const { return parent_; }
+    void SetParent(Form* parent);
+
+    const Bounds& GetBounds() const { return params_.Bounds; }
+    void SetBounds(const Bounds& bounds);
+    bool Visible() const { return params_.Visible; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return params_.Enabled; }
+    void SetEnabled(bool enabled);
+    // Set before the form's window exists.
+    void SetFont(const toolkit::Font& font) { params_.Font = font; }
+    void SetColor(Color background) { params_.Background = background; }
+
+    void SetFocus();
+    bool Focused() const;
+    WindowId Handle() const;
+
+    // The pointer moved over the control.
+    NotifyEvent OnPointerOver;
+    NotifyEvent OnPointerLeave;
+    NotifyEvent OnEnter; // got the keyboard focus
+    NotifyEvent OnExit;  // lost it
+
+protected:
+    NativeChild* Native() const { return native_.get(); }
+    ChildParams& Params() { return params_; }
+    // Runs a handler as the application runs every event handler.
+    void Fire(const std::function<void()>& handler);
+    // The system's sound for refused input.
+    void Beep();
+
+    // ChildEvents; Tab and Escape go on to the form unless a control takes them.
+    bool CharTyped(wchar_t character) override;
+    bool KeyPressed(Key key, ShiftState shift) override;
+    void FocusChanged(bool focused) override;
+    void ItemPicked() override {}
+    void PointerMoved() override;
+    void PointerLeft() override;
+    // Called once the child window exists, to give it the control's content.
+    virtual void Created() {}
+
+private:
+    friend class Form;
+    void CreateNative(NativeWindow& window);
+    void DestroyNative();
+
+    Form* parent_ = nullptr;
+    ChildParams params_;
+    std::unique_ptr<NativeChild> native_;
+};
+
+} // namespace toolkit

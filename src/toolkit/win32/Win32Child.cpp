@@ -1,0 +1,249 @@
+#include "toolkit/win32/Win32Child.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "base/Failure.h"
+#include "toolkit/win32/Win32Keys.h"
+#include "win32/SystemErrorText.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr wchar_t ChildProperty[] = L"OrvalisChild";
+constexpr UINT_PTR SubclassId = 1;
+// Reports a lost focus once the change is over, so that what the control does
+// about it (a message box, taking the focus back) does not run inside it.
+constexpr UINT FocusLostMessage = WM_APP + 10;
+// The drop-down part of a list, below its field.
+constexpr int DropDownHeight = 200;
+
+COLORREF ColorRefOf(Color color) {
+    return RGB(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+DWORD StyleOf(const ChildParams& params) {
+    DWORD style = WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS;
+    if (params.Visible) {
+        style |= WS_VISIBLE;
+    }
+    if (!params.Enabled) {
+        style |= WS_DISABLED;
+    }
+    if (params.Kind == ChildKind::DropDownList) {
+        return style | CBS_DROPDOWNLIST | WS_VSCROLL;
+    }
+    style |= ES_AUTOHSCROLL;
+    if (params.DigitsOnly) {
+        style |= ES_NUMBER;
+    }
+    if (params.Alignment == HorizontalAlignment::Right) {
+        style |= ES_RIGHT;
+    } else if (params.Alignment == HorizontalAlignment::Center) {
+        style |= ES_CENTER;
+    }
+    return style;
+}
+
+int WindowHeight(const ChildParams& params) {
+    return params.Bounds.Height + (params.Kind == ChildKind::DropDownList ? DropDownHeight : 0);
+}
+
+} // namespace
+
+Win32Child::Win32Child(HWND parent, const ChildParams& params, ChildEvents& events)
+    : events_(events), kind_(params.Kind), textColor_(ColorRefOf(params.Font.Color)),
+      background_(ColorRefOf(params.Background)), brush_(::CreateSolidBrush(background_)) {
+    const Bounds& b = params.Bounds;
+    const wchar_t* className = IsList() ? L"COMBOBOX" : L"EDIT";
+    const DWORD exStyle = IsList() ? 0 : WS_EX_STATICEDGE; // a soft bevel, no border
+    window_.reset(::CreateWindowExW(exStyle, className, L"", StyleOf(params), b.Left, b.Top,
+                                    b.Width, WindowHeight(params), parent, nullptr,
+                                    ::GetModuleHandleW(nullptr), nullptr));
+    if (!window_) {
+        throw Failure(std::wstring(L"A control could not be created. ") +
+                      win32::SystemErrorText(::GetLastError()));
+    }
+    font_.reset(::CreateFontW(-params.Font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              CLEARTYPE_QUALITY, DEFAULT_PITCH, params.Font.Name.c_str()));
+    ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (!IsList()) {
+        ::SendMessageW(window_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                       MAKELPARAM(2, 2));
+        if (params.MaxLength > 0) {
+            ::SendMessageW(window_.get(), EM_LIMITTEXT, params.MaxLength, 0);
+        }
+    } else {
+        ::SendMessageW(window_.get(), CB_SETITEMHEIGHT, WPARAM(-1), b.Height - 6);
+    }
+    ::SetPropW(window_.get(), ChildProperty, this);
+    ::SetWindowSubclass(window_.get(), SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+Win32Child::~Win32Child() {
+    if (window_) {
+        ::RemoveWindowSubclass(window_.get(), SubclassProc, SubclassId);
+        ::RemovePropW(window_.get(), ChildProperty);
+    }
+}
+
+Win32Child* Win32Child::FromHandle(HWND window) {
+    return static_cast<Win32Child*>(::GetPropW(window, ChildProperty));
+}
+
+HBRUSH Win32Child::Colors(HDC dc) {
+    ::SetTextColor(dc,
+                   ::IsWindowEnabled(window_.get()) ? textColor_ : ::GetSysColor(COLOR_GRAYTEXT));
+    ::SetBkColor(dc, background_);
+    return brush_.get();
+}
+
+void Win32Child::Notified(WORD code) {
+    if (code == CBN_SELCHANGE) {
+        events_.ItemPicked();
+    } else if (code == CBN_DROPDOWN) {
+        // The open list lies over the window too: it counts as the pointer inside.
+        events_.PointerMoved();
+    }
+}
+
+LRESULT CALLBACK Win32Child::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self) noexcept {
+    try {
+        return reinterpret_cast<Win32Child*>(self)->OnMessage(message, wParam, lParam);
+    } catch (...) {
+        return ::DefSubclassProc(window, message, wParam, lParam);
+    }
+}
+
+LRESULT Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = window_.get();
+    switch (message) {
+    case WM_KEYDOWN: {
+        const Key key = KeyOf(wParam);
+        const bool listOpen = IsList() && ::SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0);
+        if (key != Key::Other && !listOpen && events_.KeyPressed(key, HeldModifiers())) {
+            return 0;
+        }
+        break;
+    }
+    case WM_CHAR:
+        if (wParam == L'\t' || wParam == VK_ESCAPE || wParam == L'\r') {
+            return 0; // dealt with as keys; the edit field would only beep
+        }
+        if (!IsList() && events_.CharTyped(static_cast<wchar_t>(wParam))) {
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS: {
+        const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+        events_.FocusChanged(true);
+        return result;
+    }
+    case WM_KILLFOCUS:
+        ::PostMessageW(window, FocusLostMessage, 0, 0);
+        break;
+    case FocusLostMessage:
+        if (::GetFocus() != window) {
+            events_.FocusChanged(false);
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        if (!trackingLeave_) {
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+            trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
+        }
+        events_.PointerMoved();
+        break;
+    case WM_MOUSELEAVE:
+        trackingLeave_ = false;
+        events_.PointerLeft();
+        break;
+    default:
+        break;
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+WindowId Win32Child::Handle() const {
+    return reinterpret_cast<WindowId>(window_.get());
+}
+
+void Win32Child::SetBounds(const Bounds& b) {
+    ::SetWindowPos(window_.get(), nullptr, b.Left, b.Top, b.Width,
+                   b.Height + (IsList() ? DropDownHeight : 0), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Child::SetVisible(bool visible) {
+    ::ShowWindow(window_.get(), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Child::SetEnabled(bool enabled) {
+    ::EnableWindow(window_.get(), enabled);
+}
+
+void Win32Child::Focus() {
+    ::SetFocus(window_.get());
+}
+
+bool Win32Child::Focused() const {
+    return ::GetFocus() == window_.get();
+}
+
+std::wstring Win32Child::Text() const {
+    std::vector<wchar_t> buffer(::GetWindowTextLengthW(window_.get()) + 1);
+    const int length = ::GetWindowTextW(window_.get(), buffer.data(), int(buffer.size()));
+    return std::wstring(buffer.data(), length);
+}
+
+void Win32Child::SetText(const std::wstring& text) {
+    ::SetWindowTextW(window_.get(), text.c_str());
+}
+
+std::pair<int, int> Win32Child::Selection() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(window_.get(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    return {int(start), int(end)};
+}
+
+void Win32Child::SetSelection(int start, int end) {
+    ::SendMessageW(window_.get(), EM_SETSEL, start, end);
+}
+
+void Win32Child::ClearItems() {
+    ::SendMessageW(window_.get(), CB_RESETCONTENT, 0, 0);
+}
+
+void Win32Child::AddItem(const std::wstring& text) {
+    ::SendMessageW(window_.get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int Win32Child::ItemCount() const {
+    return int(::SendMessageW(window_.get(), CB_GETCOUNT, 0, 0));
+}
+
+std::wstring Win32Child::Item(int index) const {
+    const LRESULT length = ::SendMessageW(window_.get(), CB_GETLBTEXTLEN, index, 0);
+    if (length == CB_ERR) {
+        return {};
+    }
+    std::vector<wchar_t> buffer(length + 1);
+    ::SendMessageW(window_.get(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(buffer.data()));
+    return std::wstring(buffer.data(), length);
+}
+
+int Win32Child::ItemIndex() const {
+    const LRESULT index = ::SendMessageW(window_.get(), CB_GETCURSEL, 0, 0);
+    return index == CB_ERR ? -1 : int(index);
+}
+
+void Win32Child::SetItemIndex(int index) {
+    ::SendMessageW(window_.get(), CB_SETCURSEL, index, 0);
+}
+
+} // namespace toolkit

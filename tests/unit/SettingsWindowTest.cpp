@@ -1,0 +1,537 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PlansTestSupport.h"
+#include "base/Failure.h"
+#include "settings/SettingsCodec.h"
+#include "settingswindow/SettingsWindow.h"
+#include "system/fake/FakeSystem.h"
+#include "toolkit/Application.h"
+#include "toolkit/headless/HeadlessPlatform.h"
+
+namespace {
+
+using Page = SettingsWindow::Page;
+using toolkit::Key;
+using toolkit::MouseButton;
+using toolkit::ShiftState;
+
+const std::wstring Folder = L"C:\\Users\\ana\\Documents\\Brenholt\\Orvalis";
+const std::wstring File = Folder + L"\\power.ini";
+const std::wstring Balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
+const std::wstring HighPerformance = L"8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c";
+
+// The toolbar as the settings window sees it: every call logged, and a hook
+// that lets a test look at the program at the moment of each call.
+class FakeToolbar : public toolkit::Form, public ToolbarControl {
+public:
+    FakeToolbar(toolkit::Application& application, std::vector<std::string>& log)
+        : Form(application), log_(log) {}
+
+    toolkit::Form& Window() override { return *this; }
+    void StartHideCountdown() override { Call("countdown"); }
+    void ShowAtEdgeAndStopCountdown() override { Call("dock"); }
+    void CreateStartupShortcut() override {
+        Call("shortcut");
+        if (FailShortcut) {
+            throw Failure(L"The shell link object could not be created.");
+        }
+    }
+    void RemoveStartupShortcut() override { Call("no shortcut"); }
+    void SetTrayIconVisible(bool visible) override { Call(visible ? "tray on" : "tray off"); }
+
+    bool FailShortcut = false;
+    std::function<void(const std::string&)> Observe;
+
+private:
+    void Call(const std::string& what) {
+        log_.push_back(what);
+        if (Observe) {
+            Observe(what);
+        }
+    }
+    std::vector<std::string>& log_;
+};
+
+class SettingsWindowTest : public testing::Test {
+protected:
+    SettingsWindowTest() {
+        files.Directories.insert(Folder);
+        state.SettingsFolder = Folder + L"\\";
+        fakes.Console.Outputs[L"powercfg.exe -list"] = plans_test::Fixture("vista-list.txt");
+        fakes.Console.Outputs[L"powercfg.exe /query " + Balanced] =
+            plans_test::Fixture("vista-query.txt");
+    }
+
+    SettingsWindow& Create(AllowedActions allowed = {true, true}) {
+        toolbar = &application.CreateForm<FakeToolbar>(log);
+        window = &application.CreateForm<SettingsWindow>(state, *toolbar, system, allowed);
+        return *window;
+    }
+    void Show() {
+        window->Show();
+        platform.ProcessPendingMessages();
+    }
+    WindowId Id() const { return window->Handle(); }
+    void Press(const toolkit::GraphicControl& control, MouseButton button = MouseButton::Left) {
+        platform.ButtonDown(Id(), button, control.Left() + 3, control.Top() + 3);
+        platform.ButtonUp(Id(), button, control.Left() + 3, control.Top() + 3);
+    }
+    void Type(toolkit::Edit& field, const std::wstring& text) {
+        platform.ClickChild(field.Handle());
+        platform.TypeText(text);
+    }
+    std::vector<std::wstring> SetActiveCommands() const {
+        std::vector<std::wstring> found;
+        for (const std::wstring& command : fakes.Console.CommandTexts()) {
+            if (command.find(L"SETACTIVE") != std::wstring::npos) {
+                found.push_back(command);
+            }
+        }
+        return found;
+    }
+
+    toolkit::HeadlessPlatform platform;
+    sys::FakeSystem fakes;
+    sys::FakeFileSystem& files = fakes.Files;
+    sys::System system = fakes.View();
+    ProgramState state;
+    std::vector<std::string> log;
+    toolkit::Application application{platform};
+    FakeToolbar* toolbar = nullptr;
+    SettingsWindow* window = nullptr;
+};
+
+TEST_F(SettingsWindowTest, CreatedAsToolWindowOnTopOwnedByTheToolbar) {
+    Create();
+    const auto& params = platform.Window(Id()).Params;
+    EXPECT_TRUE(params.ToolWindow);
+    EXPECT_TRUE(params.TopMost);
+    EXPECT_EQ(params.Owner, toolbar->Handle());
+    EXPECT_EQ(params.Bounds.Width, 571);
+    EXPECT_EQ(params.Bounds.Height, 430);
+}
+
+TEST_F(SettingsWindowTest, PageOnViewFollowsTheTabsAndIsKeptAcrossShows) {
+    Create();
+    Show();
+    const auto onView = [&](Page page) {
+        const bool forced = window->Switch(&Settings::ForceLogOff).Picture.Visible();
+        const bool other = window->Switch(&Settings::AutoRun).Picture.Visible();
+        const bool plan = window->AcSwitch().Visible();
+        return forced == (page == Page::ForcedActions) && other == (page == Page::OtherOptions) &&
+               plan == (page == Page::ActivePlan);
+    };
+    const auto tabColors = [&](Page selected) {
+        for (Page page : {Page::ForcedActions, Page::OtherOptions, Page::ActivePlan}) {
+            const Color expected = page == selected ? SettingsWindow::SelectedTabColor
+                                                    : SettingsWindow::NormalTabColor;
+            if (window->TabCaption(page).Font.Color != expected) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(onView(Page::ForcedActions));
+    EXPECT_TRUE(tabColors(Page::ForcedActions));
+    EXPECT_FALSE(window->StandByWakeField().Visible() == false);
+
+    Press(window->TabCaption(Page::ActivePlan));
+    EXPECT_EQ(window->CurrentPage, Page::ActivePlan);
+    EXPECT_TRUE(onView(Page::ActivePlan));
+    EXPECT_FALSE(window->StandByWakeField().Visible());
+    EXPECT_TRUE(window->SchemeList().Visible());
+
+    window->Hide();
+    Show();
+    EXPECT_TRUE(onView(Page::ActivePlan));
+    EXPECT_TRUE(tabColors(Page::ActivePlan));
+
+    Press(window->TabCaption(Page::ActivePlan)); // already on view: nothing changes
+    EXPECT_TRUE(onView(Page::ActivePlan));
+    EXPECT_TRUE(tabColors(Page::ActivePlan));
+}
+
+TEST_F(SettingsWindowTest, TabCaptionsLightUpUnderThePointer) {
+    Create();
+    Show();
+    const toolkit::Label& other = window->TabCaption(Page::OtherOptions);
+    const toolkit::Label& forced = window->TabCaption(Page::ForcedActions);
+    platform.PointerMove(Id(), other.Left() + 5, other.Top() + 5);
+    EXPECT_EQ(other.Font.Color, SettingsWindow::SelectedTabColor);
+    platform.PointerMove(Id(), forced.Left() + 5, forced.Top() + 5);
+    EXPECT_EQ(other.Font.Color, SettingsWindow::NormalTabColor);
+    platform.PointerMove(Id(), 300, 300); // the page's surface
+    EXPECT_EQ(forced.Font.Color, SettingsWindow::SelectedTabColor);
+}
+
+TEST_F(SettingsWindowTest, PointerAnywhereOverTheWindowHoldsTheToolbarCountdown) {
+    state.Settings.AutoHide = true;
+    Create();
+    Show();
+    const SwitchPicture& picture = window->Switch(&Settings::ForceStandBy).Picture;
+    const toolkit::Label& caption = window->Switch(&Settings::ForceStandBy).Caption;
+    const toolkit::Point places[] = {
+        {30, 300},                                             // the page
+        {10, 10},                                              // the title band
+        {10, 45},                                              // the tab band
+        {picture.Left() + 2, picture.Top() + 2},               // a switch
+        {caption.Left() + 2, caption.Top() + 2},               // its caption
+        {window->TabCaption(Page::ActivePlan).Left() + 2, 45}, // a tab
+    };
+    for (const toolkit::Point& at : places) {
+        SCOPED_TRACE(testing::Message() << at.X << ", " << at.Y);
+        log.clear();
+        state.MouseInside = false;
+        platform.PointerMove(Id(), at.X, at.Y);
+        EXPECT_TRUE(state.MouseInside);
+        EXPECT_EQ(log, std::vector<std::string>{"countdown"});
+        platform.PointerLeave(Id());
+        EXPECT_FALSE(state.MouseInside);
+    }
+
+    // A field, a child window of its own.
+    log.clear();
+    platform.PointerOverChild(window->StandByWakeField().Handle());
+    EXPECT_TRUE(state.MouseInside);
+    EXPECT_EQ(log, std::vector<std::string>{"countdown"});
+    platform.PointerLeaveChild(window->StandByWakeField().Handle());
+    EXPECT_FALSE(state.MouseInside);
+
+    // Entering the window's own surface rewinds the countdown at once.
+    state.HideCountdown = 4;
+    platform.PointerMove(Id(), 30, 300);
+    EXPECT_EQ(state.HideCountdown, 30);
+}
+
+TEST_F(SettingsWindowTest, WithoutAutoHideThePointerLeavesTheCountdownAlone) {
+    state.Settings.AutoHide = false;
+    Create();
+    Show();
+    platform.PointerMove(Id(), 300, 300);
+    platform.PointerMove(Id(), 10, 10);
+    platform.PointerOverChild(window->StandByWakeField().Handle());
+    EXPECT_TRUE(state.MouseInside);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SettingsWindowTest, EachSwitchTogglesItsOwnOptionByPictureAndCaptionWithAnyButton) {
+    Create();
+    Show();
+    const std::vector<bool Settings::*> options = {
+        &Settings::ForceStandBy,      &Settings::WakeFromStandBy, &Settings::ForceHibernate,
+        &Settings::WakeFromHibernate, &Settings::ForceLogOff,     &Settings::ForceRestart,
+        &Settings::ForceShutDown,     &Settings::OpacityEnabled,  &Settings::AutoRun,
+        &Settings::AutoHide,          &Settings::ShowHints,       &Settings::ShowTrayIcon};
+    for (bool Settings::*option : options) {
+        const SettingsWindow::OptionSwitch& toggled = window->Switch(option);
+        SCOPED_TRACE(
+            std::string(toggled.Caption.Caption().begin(), toggled.Caption.Caption().end()));
+        window->SelectPage(toggled.OnPage);
+        const Settings before = state.Settings;
+        Press(toggled.Picture, MouseButton::Right);
+        Settings expected = before;
+        expected.*option = !(before.*option);
+        EXPECT_EQ(state.Settings, expected);
+        EXPECT_EQ(toggled.Picture.On(), expected.*option);
+        Press(toggled.Caption, MouseButton::Middle);
+        EXPECT_EQ(state.Settings, before);
+        EXPECT_EQ(toggled.Picture.On(), before.*option);
+    }
+    EXPECT_EQ(files.Writes, 0); // nothing is written before the window hides
+}
+
+TEST_F(SettingsWindowTest, FilledFromTheSettingsAtCreation) {
+    Create({true, false});
+    Show();
+    EXPECT_FALSE(window->Switch(&Settings::ForceLogOff).Picture.On());
+    EXPECT_FALSE(window->Switch(&Settings::WakeFromHibernate).Picture.On());
+    EXPECT_TRUE(window->Switch(&Settings::AutoRun).Picture.On());
+    EXPECT_TRUE(window->Switch(&Settings::ShowTrayIcon).Picture.On());
+    EXPECT_EQ(window->OpacityField().Text(), L"90");
+    EXPECT_EQ(window->StandByWakeText(), L"00:00");
+    EXPECT_TRUE(window->StandByWakeField().Enabled());
+    EXPECT_FALSE(window->HibernateWakeField().Enabled()); // hibernation not allowed
+    EXPECT_EQ(platform.Window(Id()).AlphaBlendValue, 229);
+}
+
+TEST_F(SettingsWindowTest, StoredDelaysShowAsHoursAndMinutesEvenInADisabledField) {
+    state.Settings.StandByWakeDelay = 5400;
+    state.Settings.HibernateWakeDelay = 59;
+    Create({false, false});
+    EXPECT_EQ(window->StandByWakeText(), L"01:30");
+    EXPECT_EQ(window->HibernateWakeText(), L"00:00");
+    EXPECT_FALSE(window->StandByWakeField().Enabled());
+}
+
+TEST_F(SettingsWindowTest, NoFieldHasTheFocusWhenTheWindowOpens) {
+    Create();
+    Show();
+    platform.ClickChild(window->OpacityField().Handle());
+    window->Hide();
+    Show();
+    EXPECT_EQ(platform.FocusedWindow(), Id());
+}
+
+TEST_F(SettingsWindowTest, MaskedFieldTakesDigitsIntoItsPositions) {
+    Create();
+    Show();
+    toolkit::MaskEdit& field = window->StandByWakeField();
+    EXPECT_EQ(field.Text(), L"00:00");
+    Type(field, L"7");
+    EXPECT_EQ(field.Text(), L"70:00"); // typing overwrites
+    field.SetText(L"");
+    EXPECT_EQ(field.Text(), L"  :  ");
+    Type(field, L"01x3");
+    EXPECT_EQ(field.Text(), L"01:3 "); // the separator is stepped over
+    EXPECT_EQ(platform.Beeps(), 1);    // the letter
+    platform.TypeText(L"0");
+    EXPECT_EQ(field.Text(), L"01:30");
+    platform.TypeText(L"9"); // no position left
+    EXPECT_EQ(field.Text(), L"01:30");
+    EXPECT_EQ(platform.Beeps(), 2);
+    platform.TypeText(L"\b\b\b"); // backspace steps back over the separator
+    EXPECT_EQ(field.Text(), L"0 :  ");
+    platform.TypeText(L"1:45"); // a typed separator where one is due is taken
+    EXPECT_EQ(field.Text(), L"01:45");
+    EXPECT_EQ(platform.Beeps(), 2);
+}
+
+TEST_F(SettingsWindowTest, LeavingAMaskedFieldWithAnEmptyPositionIsRefusedUntilEscape) {
+    Create();
+    Show();
+    toolkit::MaskEdit& field = window->StandByWakeField();
+    Type(field, L"2");
+    EXPECT_EQ(field.Text(), L"20:00");
+    platform.PressKey(Key::Delete);
+    EXPECT_EQ(field.Text(), L"2 :00");
+
+    platform.ClickChild(window->HibernateWakeField().Handle());
+    ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(platform.ErrorBoxes()[0].Text,
+              L"Invalid input value.  Use escape key to abandon changes");
+    EXPECT_EQ(platform.Beeps(), 1);
+    EXPECT_EQ(platform.FocusedWindow(), field.Handle());
+    EXPECT_EQ(window->StandByWakeText(), L"2 :00"); // what the commands would read
+
+    platform.PressKey(Key::Escape);
+    EXPECT_EQ(field.Text(), L"00:00");
+    EXPECT_TRUE(window->Visible()); // Escape went to the field, not the window
+    platform.ClickChild(window->HibernateWakeField().Handle());
+    EXPECT_EQ(platform.FocusedWindow(), window->HibernateWakeField().Handle());
+    EXPECT_EQ(platform.ErrorBoxes().size(), 1u);
+}
+
+TEST_F(SettingsWindowTest, OpacityFieldIsStoredWithinOneToAHundred) {
+    struct Case {
+        std::wstring Typed;
+        std::wstring Shown;
+        int Percent;
+        bool Blend;
+        int Alpha;
+    };
+    const Case cases[] = {
+        {L"150", L"150", 100, false, 255},  {L"0", L"0", 1, true, 2},
+        {L"", L"", 90, true, 229},          {L"4x5", L"45", 45, true, 114}, // digits only
+        {L"1234", L"123", 100, false, 255},                                 // three at most
+    };
+    Create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::string(c.Typed.begin(), c.Typed.end()));
+        Show();
+        window->SelectPage(Page::OtherOptions);
+        window->OpacityField().SetText(L"");
+        Type(window->OpacityField(), c.Typed);
+        EXPECT_EQ(window->OpacityField().Text(), c.Shown);
+        window->Hide();
+        EXPECT_EQ(state.Settings.OpacityPercent, c.Percent);
+        EXPECT_TRUE(platform.ErrorBoxes().empty());
+        for (WindowId id : {toolbar->Handle(), Id()}) {
+            SCOPED_TRACE(id == Id() ? "settings" : "toolbar");
+            EXPECT_EQ(platform.Window(id).AlphaBlend, c.Blend);
+            EXPECT_EQ(platform.Window(id).AlphaBlendValue, c.Alpha);
+        }
+    }
+}
+
+TEST_F(SettingsWindowTest, OpacitySwitchedOffLeavesBothWindowsOpaqueAndStoresThePercent) {
+    state.Settings.OpacityEnabled = false;
+    Create();
+    Show();
+    window->SelectPage(Page::OtherOptions);
+    window->OpacityField().SetText(L"");
+    Type(window->OpacityField(), L"50");
+    window->Hide();
+    EXPECT_EQ(state.Settings.OpacityPercent, 50);
+    EXPECT_FALSE(platform.Window(toolbar->Handle()).AlphaBlend);
+    EXPECT_FALSE(platform.Window(Id()).AlphaBlend);
+}
+
+TEST_F(SettingsWindowTest, HideStoresThenAppliesInOrder) {
+    Create();
+    Show();
+    Press(window->Switch(&Settings::ForceLogOff).Picture);
+    Type(window->StandByWakeField(), L"0130");
+    window->SelectPage(Page::ActivePlan);
+    platform.PickItem(window->SchemeList().Handle(), 0);
+
+    std::vector<std::string> checked;
+    toolbar->Observe = [&](const std::string& call) {
+        if (call == "countdown") { // the file first, with the fields read
+            const auto bytes = EncodeSettings(state.Settings);
+            EXPECT_EQ(files.Files[File], std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            EXPECT_EQ(state.Settings.StandByWakeDelay, 5400);
+            EXPECT_TRUE(state.Settings.ForceLogOff);
+        }
+        if (call == "tray on") { // both opacities before, the scheme after
+            EXPECT_EQ(platform.Window(toolbar->Handle()).AlphaBlendValue, 229);
+            EXPECT_TRUE(SetActiveCommands().empty());
+        }
+        checked.push_back(call);
+    };
+    window->Hide();
+    EXPECT_EQ(log, (std::vector<std::string>{"countdown", "shortcut", "tray on"}));
+    EXPECT_EQ(SetActiveCommands(),
+              std::vector<std::wstring>{L"powercfg.exe /SETACTIVE " + HighPerformance});
+    EXPECT_EQ(files.Writes, 1);
+
+    log.clear();
+    Show();
+    Press(window->Switch(&Settings::AutoHide).Picture, MouseButton::Left);
+    window->SelectPage(Page::OtherOptions);
+    Press(window->Switch(&Settings::AutoHide).Picture);
+    Press(window->Switch(&Settings::AutoRun).Picture);
+    Press(window->Switch(&Settings::ShowTrayIcon).Picture);
+    window->Hide();
+    EXPECT_EQ(log, (std::vector<std::string>{"dock", "no shortcut", "tray off"}));
+}
+
+TEST_F(SettingsWindowTest, UnwritableSettingsFileStopsTheHideBeforeAnythingIsApplied) {
+    Create();
+    Show();
+    Press(window->Switch(&Settings::ForceRestart).Picture);
+    window->SelectPage(Page::ActivePlan);
+    platform.PickItem(window->SchemeList().Handle(), 2);
+    files.FailWrites = true;
+    window->Hide();
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(platform.ErrorBoxes().size(), 1u);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(SetActiveCommands().empty());
+    EXPECT_TRUE(state.Settings.ForceRestart); // kept in memory
+
+    // From a close request the window stays.
+    Show();
+    platform.RequestClose(Id());
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(platform.ErrorBoxes().size(), 2u);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SettingsWindowTest, ShortcutFailureStopsTheHideAfterTheFileWasWritten) {
+    Create();
+    Show();
+    window->SelectPage(Page::OtherOptions);
+    window->OpacityField().SetText(L"");
+    Type(window->OpacityField(), L"50");
+    toolbar->FailShortcut = true;
+    window->Hide();
+    EXPECT_EQ(files.Writes, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"countdown", "shortcut"}));
+    ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(platform.ErrorBoxes()[0].Text, L"The shell link object could not be created.");
+    EXPECT_EQ(platform.Window(Id()).AlphaBlendValue, 229); // opacity not applied
+    EXPECT_EQ(state.Settings.OpacityPercent, 50);
+
+    // After a close request's own store has succeeded, the window hides as asked.
+    log.clear();
+    Show();
+    platform.RequestClose(Id());
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(files.Writes, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"countdown", "shortcut"}));
+}
+
+TEST_F(SettingsWindowTest, CloseRequestStoresThenHidesWritingTwice) {
+    Create();
+    Show();
+    platform.RequestClose(Id());
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(files.Writes, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"countdown", "shortcut", "tray on"}));
+}
+
+TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherScheme) {
+    fakes.Console.Outputs[L"powercfg.exe /query " + HighPerformance] =
+        plans_test::Fixture("vista-query.txt");
+    Create();
+    Show();
+    toolkit::ComboBox& list = window->SchemeList();
+    ASSERT_EQ(list.ItemCount(), 3);
+    EXPECT_EQ(list.Item(0), L"High performance");
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(platform.Child(list.Handle()).ItemIndex, 1);
+    EXPECT_EQ(window->ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 20 mins");
+    EXPECT_TRUE(window->AcSwitch().On());
+
+    window->SelectPage(Page::ActivePlan);
+    Press(window->DcSwitch());
+    EXPECT_EQ(window->ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 10 mins");
+    EXPECT_FALSE(window->AcSwitch().On());
+    EXPECT_TRUE(window->DcSwitch().On());
+
+    const std::size_t before = fakes.Console.Commands.size();
+    platform.PickItem(list.Handle(), 0);
+    EXPECT_EQ(fakes.Console.CommandTexts().at(before), L"powercfg.exe /query " + HighPerformance);
+    platform.PickItem(list.Handle(), 1); // back to the active one
+    window->Hide();
+    EXPECT_TRUE(SetActiveCommands().empty());
+
+    Show();
+    EXPECT_FALSE(window->AcSwitch().On()); // DC kept across shows
+    window->Hide();
+    EXPECT_TRUE(SetActiveCommands().empty());
+}
+
+TEST_F(SettingsWindowTest, KeyboardMovesThroughThePageAndSpaceTogglesASwitch) {
+    Create();
+    Show();
+    const SwitchPicture& standBy = window->Switch(&Settings::ForceStandBy).Picture;
+    const SwitchPicture& wakeUp = window->Switch(&Settings::WakeFromStandBy).Picture;
+    platform.PressKey(Key::Tab);
+    EXPECT_TRUE(standBy.Focused());
+    platform.PressKey(Key::Space);
+    EXPECT_TRUE(state.Settings.ForceStandBy);
+    platform.PressKey(Key::Tab);
+    EXPECT_FALSE(standBy.Focused());
+    EXPECT_TRUE(wakeUp.Focused());
+    platform.PressKey(Key::Tab);
+    EXPECT_EQ(platform.FocusedWindow(), window->StandByWakeField().Handle());
+    EXPECT_FALSE(wakeUp.Focused());
+    platform.PressKey(Key::Tab, ShiftState::Shift);
+    EXPECT_TRUE(wakeUp.Focused());
+    EXPECT_EQ(platform.FocusedWindow(), Id());
+
+    // Backwards from the first stop wraps round to the last.
+    platform.PressKey(Key::Tab, ShiftState::Shift);
+    platform.PressKey(Key::Tab, ShiftState::Shift);
+    EXPECT_TRUE(window->Switch(&Settings::ForceShutDown).Picture.Focused());
+
+    platform.PressKey(Key::Escape); // nothing changed in a field: Escape hides
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(files.Writes, 1);
+}
+
+TEST_F(SettingsWindowTest, TheFieldsOfActionsTheSystemRefusesAreLeftOutOfTheKeyboardRound) {
+    Create({false, false});
+    Show();
+    for (int i = 0; i < 9; ++i) {
+        platform.PressKey(Key::Tab);
+        EXPECT_EQ(platform.FocusedWindow(), Id());
+    }
+}
+
+} // namespace
