@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "base/Failure.h"
 #include "system/win32/ComApartment.h"
+#include "system/win32/SystemPowerCalls.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32Desktop.h"
@@ -12,7 +13,7 @@
 #include "system/win32/Win32Keyboard.h"
 #include "system/win32/Win32NamedMutexes.h"
 #include "system/win32/Win32OsVersion.h"
-#include "system/win32/Win32PowerCalls.h"
+#include "system/win32/Win32PowerPrimitives.h"
 #include "system/win32/Win32Shell.h"
 #include "system/win32/Win32ShellFolders.h"
 #include "system/win32/Win32ShellLinks.h"
@@ -27,7 +28,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32FileSystem files;
     sys::Win32Desktop desktop;
     sys::Win32HotKeys hotKeys;
-    sys::Win32PowerCalls power;
+    sys::Win32PowerPrimitives powerPrimitives;
+    sys::SystemPowerCalls power(powerPrimitives);
     sys::Win32WaitableObjects waitables;
     sys::Win32ConsoleRunner console;
     sys::Win32BrightnessDevices brightness;

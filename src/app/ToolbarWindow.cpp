@@ -27,8 +27,7 @@ void ToolbarWindow::CreateParams(toolkit::CreateParams& params) {
 
 void ToolbarWindow::FormCreate(Component&) {
     system_.HotKeys.Register(Handle(), HotKeyId,
-                             sys::HotKeyModifier::Control | sys::HotKeyModifier::Alt,
-                             sys::VirtualKey::F5);
+                             {.Control = true, .Alt = true, .Key = sys::Key::F5});
     // The pointer hook for the edge reveal is installed here, second, once it exists.
     state_.MouseInside = false;
     SetDoubleBuffered(true);
@@ -43,7 +42,7 @@ void ToolbarWindow::FormCreate(Component&) {
         GetApplication().Terminate();
         return;
     }
-    state_.StartupFolder = GetSpecialFolder(system_.Folders, sys::Csidl::Startup, false);
+    state_.StartupFolder = GetSpecialFolder(system_.Folders, sys::UserFolder::Startup, false);
     // Stand By and Hibernate are enabled here from the power manager's answers
     // once the buttons and the tray menu exist.
 
