@@ -3,8 +3,8 @@
 
 #include "app/Program.h"
 #include "base/Failure.h"
+#include "base/ProgramInfo.h"
 #include "system/win32/ComApartment.h"
-#include "system/win32/SystemPowerCalls.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32Desktop.h"
@@ -19,6 +19,7 @@
 #include "system/win32/Win32ShellLinks.h"
 #include "system/win32/Win32SystemCommands.h"
 #include "system/win32/Win32WaitableObjects.h"
+#include "system/win32/power/SystemPowerCalls.h"
 #include "toolkit/win32/Win32Platform.h"
 
 #ifdef ORVALIS_RECORD_ACTIONS
@@ -56,13 +57,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Shell shell;
     sys::System system{mutexes, folders,    files,   desktop, hotKeys,  power,    waitables,
                        console, brightness, version, links,   keyboard, commands, shell};
-    toolkit::Win32Platform platform(L"Orvalis");
+    toolkit::Win32Platform platform(ProgramName);
     try {
         Program program(platform, system);
         return program.Main();
     } catch (const Failure& failure) {
         // Only a failure to make the windows themselves gets this far.
-        ::MessageBoxW(nullptr, failure.Message().c_str(), L"Orvalis", MB_OK | MB_ICONERROR);
+        ::MessageBoxW(nullptr, failure.Message().c_str(), ProgramName, MB_OK | MB_ICONERROR);
         return 1;
     }
 }

@@ -3,10 +3,9 @@
 // parsing the query and formatting the values, against an in-memory view.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "PlansTestSupport.h"
 #include "plans/ActivePlanPage.h"
 #include "plans/QueryParsing.h"
 #include "system/BrightnessDevices.h"
@@ -14,11 +13,7 @@
 
 namespace {
 
-std::wstring Fixture(const std::string& name) {
-    std::ifstream file(std::string(ORVALIS_PLANS_FIXTURES) + "/" + name, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    return std::wstring(bytes.begin(), bytes.end());
-}
+using plans_test::Fixture;
 
 std::wstring NumberedGuid(int n) {
     const std::wstring digits = std::to_wstring(n);

@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "base/ProgramInfo.h"
+
 Program::Program(toolkit::Platform& platform, sys::System& system)
     : Application(platform), system_(system) {}
 
@@ -17,12 +19,12 @@ int Program::Main() {
 }
 
 bool Program::Start() {
-    auto mutex = system_.Mutexes.CreateNamedMutex(L"Orvalis");
+    auto mutex = system_.Mutexes.CreateNamedMutex(ProgramName);
     if (!mutex.Handle || mutex.AlreadyExisted) {
         return false; // another copy runs: end silently
     }
     instanceMutex_ = std::move(mutex.Handle);
-    Application.Title = L"Orvalis";
+    Application.Title = ProgramName;
     Toolbar = &Application.CreateForm<ToolbarWindow>(State, system_);
     SettingsForm = &Application.CreateForm<SettingsWindow>(*Toolbar);
     return true;

@@ -1,5 +1,6 @@
 #include "app/ToolbarWindow.h"
 
+#include "base/ProgramInfo.h"
 #include "settings/OpacityRule.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsFolders.h"
@@ -8,7 +9,7 @@
 ToolbarWindow::ToolbarWindow(toolkit::Application& application, ProgramState& state,
                              sys::System& system)
     : Form(application), state_(state), system_(system) {
-    Caption = L"Orvalis";
+    Caption = ProgramName;
     SetBounds({269, 114, ToolbarWidth, ToolbarHeight});
     SetColor(Rgb(230, 230, 230));
     SetAlphaBlend(true);
@@ -32,8 +33,8 @@ void ToolbarWindow::FormCreate(Component&) {
     state_.MouseInside = false;
     SetDoubleBuffered(true);
     state_.Muted = false;
-    state_.AppName = L"Orvalis";
-    state_.AppVersion = L"1.1";
+    state_.AppName = ProgramName;
+    state_.AppVersion = ProgramVersion;
     // The tray icon's hint (AppName, a space, AppVersion) is set here once the tray icon exists.
 
     if (!PrepareSettingsFolder(system_.Folders, system_.Files, state_.AppName,

@@ -1,5 +1,7 @@
 #include "art/IcoFile.h"
 
+#include "art/PngFile.h"
+
 namespace art {
 
 namespace {
@@ -54,7 +56,9 @@ std::vector<std::uint8_t> EncodeIcoFile(const std::vector<Image>& pictures) {
     Put16(out, unsigned(pictures.size()));
     std::vector<std::vector<std::uint8_t>> entries;
     for (const Image& picture : pictures) {
-        entries.push_back(EncodeEntry(picture));
+        // Windows reads large frames as PNG since Vista; the small ones stay
+        // bitmaps, which every version reads.
+        entries.push_back(picture.Width >= 256 ? EncodePngFile(picture) : EncodeEntry(picture));
     }
     std::uint32_t offset = 6 + 16 * std::uint32_t(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {

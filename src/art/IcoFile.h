@@ -7,7 +7,8 @@
 
 namespace art {
 
-// An .ico file holding the pictures, each as a 32-bit bitmap with alpha.
+// An .ico file holding the pictures: each under 256 pixels wide as a 32-bit
+// bitmap with alpha, larger ones as PNG.
 std::vector<std::uint8_t> EncodeIcoFile(const std::vector<Image>& pictures);
 
 } // namespace art

@@ -1,7 +1,9 @@
 #include "art/PngFile.h"
 
-#include <algorithm>
+#include "art/Deflate.h"
+
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 namespace art {
@@ -42,30 +44,45 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type,
     PutBig32(out, Crc32(out.data() + start, out.size() - start));
 }
 
-// A zlib stream of stored (uncompressed) deflate blocks.
-std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
-    std::vector<std::uint8_t> out{0x78, 0x01};
-    std::size_t at = 0;
-    do {
-        const std::size_t length = std::min<std::size_t>(raw.size() - at, 65535);
-        const bool last = at + length == raw.size();
-        out.push_back(last ? 1 : 0);
-        out.push_back(std::uint8_t(length));
-        out.push_back(std::uint8_t(length >> 8));
-        out.push_back(std::uint8_t(~length));
-        out.push_back(std::uint8_t(~length >> 8));
-        out.insert(out.end(), raw.begin() + std::ptrdiff_t(at),
-                   raw.begin() + std::ptrdiff_t(at + length));
-        at += length;
-    } while (at < raw.size());
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+int Paeth(int left, int up, int upLeft) {
+    const int p = left + up - upLeft;
+    const int toLeft = std::abs(p - left);
+    const int toUp = std::abs(p - up);
+    const int toUpLeft = std::abs(p - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return left;
     }
-    PutBig32(out, b << 16 | a);
-    return out;
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+// One scan line filtered with each of the five filters; the one whose bytes,
+// read as signed, sum smallest usually compresses best.
+std::vector<std::uint8_t> FilterRow(const std::vector<std::uint8_t>& row,
+                                    const std::vector<std::uint8_t>& above) {
+    std::vector<std::uint8_t> best;
+    long bestCost = -1;
+    for (std::uint8_t filter = 0; filter < 5; ++filter) {
+        std::vector<std::uint8_t> line{filter};
+        long cost = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const int left = i >= 4 ? row[i - 4] : 0;
+            const int up = above[i];
+            const int upLeft = i >= 4 ? above[i - 4] : 0;
+            const int predicted = filter == 0   ? 0
+                                  : filter == 1 ? left
+                                  : filter == 2 ? up
+                                  : filter == 3 ? (left + up) / 2
+                                                : Paeth(left, up, upLeft);
+            const auto value = std::uint8_t(row[i] - predicted);
+            line.push_back(value);
+            cost += std::abs(int(std::int8_t(value)));
+        }
+        if (bestCost < 0 || cost < bestCost) {
+            bestCost = cost;
+            best = std::move(line);
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -79,16 +96,19 @@ std::vector<std::uint8_t> EncodePngFile(const Image& picture) {
     PutChunk(out, "IHDR", header);
 
     std::vector<std::uint8_t> raw;
-    raw.reserve(std::size_t(picture.Height) * (1 + 4 * std::size_t(picture.Width)));
+    std::vector<std::uint8_t> above(4 * std::size_t(picture.Width), 0);
     for (int y = 0; y < picture.Height; ++y) {
-        raw.push_back(0); // no filter
+        std::vector<std::uint8_t> row;
         for (int x = 0; x < picture.Width; ++x) {
             const std::uint32_t p = picture.At(x, y);
-            raw.insert(raw.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p),
+            row.insert(row.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p),
                                    std::uint8_t(p >> 24)});
         }
+        const std::vector<std::uint8_t> filtered = FilterRow(row, above);
+        raw.insert(raw.end(), filtered.begin(), filtered.end());
+        above = std::move(row);
     }
-    PutChunk(out, "IDAT", Zlib(raw));
+    PutChunk(out, "IDAT", ZlibCompress(raw));
     PutChunk(out, "IEND", {});
     return out;
 }

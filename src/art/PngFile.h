@@ -7,7 +7,7 @@
 
 namespace art {
 
-// A .png file of the picture, 8-bit RGBA, its data stored uncompressed.
+// A .png file of the picture, 8-bit RGBA, each row filtered, the data compressed.
 std::vector<std::uint8_t> EncodePngFile(const Image& picture);
 
 } // namespace art

@@ -1,5 +1,7 @@
 #include "settings/SettingsFolders.h"
 
+#include "base/ProgramInfo.h"
+
 namespace {
 
 void EnsureDirectory(sys::FileSystem& files, const std::wstring& path) {
@@ -20,7 +22,7 @@ bool PrepareSettingsFolder(sys::ShellFolders& folders, sys::FileSystem& files,
     if (settingsFolder.empty() || settingsFolder.back() != L'\\') {
         settingsFolder += L'\\';
     }
-    settingsFolder += L"Brenholt";
+    settingsFolder += ProgramMaker;
     EnsureDirectory(files, settingsFolder);
     settingsFolder += L'\\' + appName;
     EnsureDirectory(files, settingsFolder);

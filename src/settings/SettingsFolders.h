@@ -5,7 +5,7 @@
 #include "system/FileSystem.h"
 #include "system/ShellFolders.h"
 
-// Finds the Documents folder, makes Documents\Brenholt\<appName>\ if needed and
+// Finds the Documents folder, makes Documents\<maker>\<appName>\ if needed and
 // sets SettingsFolder to it (ending in a backslash). False only when there is
 // no Documents folder; a folder that cannot be made is noticed on saving.
 bool PrepareSettingsFolder(sys::ShellFolders& folders, sys::FileSystem& files,

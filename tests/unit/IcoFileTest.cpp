@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "PngInflate.h"
 #include "art/IcoFile.h"
+#include "art/PngFile.h"
 #include "art/ProgramIcon.h"
 
 namespace {
@@ -24,10 +26,37 @@ TEST(IcoFile, DirectoryListsEverySizeWithItsOffset) {
         const std::size_t entry = 6 + 16 * i;
         EXPECT_EQ(ico[entry], sizes[i].Width == 256 ? 0 : sizes[i].Width);
         EXPECT_EQ(Read32(ico, entry + 12), expectedOffset);
-        EXPECT_EQ(Read32(ico, expectedOffset + 8), std::uint32_t(sizes[i].Height * 2));
+        if (sizes[i].Width < 256) {
+            EXPECT_EQ(Read32(ico, expectedOffset + 8), std::uint32_t(sizes[i].Height * 2));
+        } else {
+            // The large frame is a PNG, and it holds the picture exactly.
+            const std::vector<std::uint8_t> png(
+                ico.begin() + std::ptrdiff_t(expectedOffset),
+                ico.begin() + std::ptrdiff_t(expectedOffset + Read32(ico, entry + 8)));
+            EXPECT_EQ(png_test::DecodePng(png).Pixels, sizes[i].Pixels);
+        }
         expectedOffset += Read32(ico, entry + 8);
     }
     EXPECT_EQ(expectedOffset, ico.size());
+}
+
+TEST(PngFile, RoundTripsPicturesThatMatchFarBackAndThatDoNotMatchAtAll) {
+    art::Image stripes(300, 40);
+    art::Image noise(64, 64);
+    art::Image single(1, 1, 0x12345678u);
+    std::uint32_t seed = 1;
+    for (std::uint32_t& pixel : noise.Pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        pixel = seed;
+    }
+    for (int y = 0; y < stripes.Height; ++y) {
+        for (int x = 0; x < stripes.Width; ++x) {
+            stripes.At(x, y) = (x / 7 + y / 3) % 2 ? 0xFF204080u : 0x80FFFFFFu;
+        }
+    }
+    for (const art::Image* picture : {&stripes, &noise, &single}) {
+        EXPECT_EQ(png_test::DecodePng(art::EncodePngFile(*picture)).Pixels, picture->Pixels);
+    }
 }
 
 TEST(ProgramIcon, CornersAreTransparentAndTheCentreIsNot) {

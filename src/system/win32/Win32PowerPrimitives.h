@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/win32/PowerPrimitives.h"
+#include "system/win32/power/PowerPrimitives.h"
 
 namespace sys {
 

@@ -6,7 +6,7 @@
 #include "power/PowerManager.h"
 #include "system/fake/FakeWaitableObjects.h"
 #include "system/fake/win32/FakePowerPrimitives.h"
-#include "system/win32/SystemPowerCalls.h"
+#include "system/win32/power/SystemPowerCalls.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "system/win32/PowerPrimitives.h"
+#include "system/win32/power/PowerPrimitives.h"
 
 namespace sys {
 

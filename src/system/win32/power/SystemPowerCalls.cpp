@@ -1,4 +1,4 @@
-#include "system/win32/SystemPowerCalls.h"
+#include "system/win32/power/SystemPowerCalls.h"
 
 namespace sys {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/PowerCalls.h"
-#include "system/win32/PowerPrimitives.h"
+#include "system/win32/power/PowerPrimitives.h"
 
 namespace sys {
 

@@ -1,0 +1,25 @@
+# orvalis_library(<target> <folder> [SOURCES ...] [DEPENDS ...])
+# One library per source folder. Its headers are reached as "<folder>/Name.h"
+# through an include root of its own that links that folder's headers alone, so
+# a library sees only the folders it depends on: an include that crosses the
+# layers fails to compile instead of having to be remembered.
+function(orvalis_library target folder)
+    cmake_parse_arguments(L "" "" "SOURCES;DEPENDS" ${ARGN})
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root}/${folder})
+    foreach(header IN LISTS headers)
+        get_filename_component(name ${header} NAME)
+        file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+    endforeach()
+    if(L_SOURCES)
+        add_library(${target} STATIC ${L_SOURCES})
+        target_include_directories(${target} PUBLIC ${root})
+        target_link_libraries(${target} PUBLIC ${L_DEPENDS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${root})
+        target_link_libraries(${target} INTERFACE ${L_DEPENDS})
+    endif()
+endfunction()
