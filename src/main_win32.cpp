@@ -13,6 +13,7 @@
 #include "system/win32/Win32Keyboard.h"
 #include "system/win32/Win32NamedMutexes.h"
 #include "system/win32/Win32OsVersion.h"
+#include "system/win32/Win32PointerHook.h"
 #include "system/win32/Win32PowerPrimitives.h"
 #include "system/win32/Win32Shell.h"
 #include "system/win32/Win32ShellFolders.h"
@@ -55,8 +56,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Keyboard keyboard;
     SystemCommands commands;
     Shell shell;
-    sys::System system{mutexes, folders,    files,   desktop, hotKeys,  power,    waitables,
-                       console, brightness, version, links,   keyboard, commands, shell};
+    sys::Win32PointerHook hook;
+    sys::System system{mutexes,    folders, files, desktop,  hotKeys,  power, waitables, console,
+                       brightness, version, links, keyboard, commands, shell, hook};
     toolkit::Win32Platform platform(ProgramName);
     try {
         Program program(platform, system);

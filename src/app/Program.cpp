@@ -27,6 +27,7 @@ bool Program::Start() {
     Application.Title = ProgramName;
     Toolbar = &Application.CreateForm<ToolbarWindow>(State, system_);
     SettingsForm = &Application.CreateForm<SettingsWindow>(*Toolbar);
+    Toolbar->SetSettingsWindow(SettingsForm);
     return true;
 }
 
@@ -35,6 +36,9 @@ void Program::Run() {
 }
 
 void Program::End() {
+    if (Toolbar) {
+        Toolbar->SetSettingsWindow(nullptr); // it is destroyed first
+    }
     Application.DestroyForms();
     Toolbar = nullptr;
     SettingsForm = nullptr;

@@ -1,26 +1,122 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
+#include "app/PowerCommands.h"
+#include "controls/RoundGlyphButton.h"
+#include "settingswindow/ToolbarControl.h"
 #include "state/ProgramState.h"
 #include "system/System.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/PopupMenu.h"
+#include "toolkit/Timer.h"
+#include "toolkit/TrayIcon.h"
 
-// The toolbar window: a borderless, top-most tool window docked at a screen edge.
-class ToolbarWindow : public toolkit::Form {
+// The toolbar window: a borderless, top-most tool window docked at a screen edge,
+// twelve command buttons with hover captions and a tray icon with the same
+// commands. It slides off its edge when the pointer has been away for 3 s and
+// comes back when the pointer touches an edge at its height, on Ctrl+Alt+F5, on
+// a tray click and for the settings window.
+class ToolbarWindow : public toolkit::Form, public ToolbarControl {
 public:
     static constexpr int ToolbarWidth = 125;
     static constexpr int ToolbarHeight = 430;
     static constexpr int HotKeyId = 0;
+    static constexpr int HideCountdownTicks = 30;
+    static constexpr unsigned HideTickMs = 100;
+    static constexpr int SlideSteps = 7;
+    static constexpr unsigned SlidePauseMs = 20;
+
+    // The commands in grid order, row by row, left column first; also the
+    // order of the tray menu.
+    enum class Command {
+        StandBy,
+        Hibernate,
+        LockStation,
+        LogOff,
+        Screensaver,
+        MonitorOff,
+        Restart,
+        ShutDown,
+        Mute,
+        Settings,
+        HelpPage,
+        Exit,
+    };
+    static constexpr int CommandCount = 12;
 
     ToolbarWindow(toolkit::Application& application, ProgramState& state, sys::System& system);
+
+    // The settings window beside the toolbar; null until the program has made it.
+    void SetSettingsWindow(toolkit::Form* settingsWindow) { settingsWindow_ = settingsWindow; }
 
     void FormCreate(Component& sender);
     void FormShow(Component& sender);
     void FormDestroy(Component& sender);
 
+    RoundGlyphButton& Button(Command command) { return buttons_[int(command)]; }
+    toolkit::Label& CaptionLabel(Command command) { return captions_[int(command)]; }
+    toolkit::MenuItem& MenuItem(Command command) { return trayMenu_.Items(int(command)); }
+    toolkit::TrayIcon& Tray() { return trayIcon_; }
+    bool HideTimerRunning() const { return hideTimer_.Enabled(); }
+    // What the power buttons and items run.
+    PowerCommands& Commands() { return commands_; }
+
+    // Arms the auto-hide countdown when AutoHide is on.
+    void Start();
+    // The 100 ms tick: counts down while the pointer is away, then hides the
+    // settings window and slides the toolbar off its edge.
+    void HideTick();
+    // A pointer event anywhere on the desktop, from the pointer hook.
+    void PointerAt(int x, int y);
+    void SettingsToggle();
+
+    // ToolbarControl.
+    toolkit::Form& Window() override { return *this; }
+    void StartHideCountdown() override { Start(); }
+    void ShowAtEdgeAndStopCountdown() override;
+    void CreateStartupShortcut() override;
+    void RemoveStartupShortcut() override;
+    void SetTrayIconVisible(bool visible) override { trayIcon_.SetVisible(visible); }
+
 protected:
     void CreateParams(toolkit::CreateParams& params) override;
 
 private:
+    void BuildCommandSurface();
+    void RunCommand(Command command);
+    void OnMuteClick();
+    void OnTrayClick();
+    void OnTraySettingsClick();
+    void OnHotKeyPressed();
+    void RenewHookAndHotKey();
+    void InstallPointerHook();
+    int DockedLeftPosition() const;
+    // Toolbar at its docked position, shown and in front.
+    void Reveal();
+    void RevealAtEdge(bool left);
+    void PlaceSettingsWindow();
+    void Slide();
+    bool SettingsWindowVisible() const { return settingsWindow_ && settingsWindow_->Visible(); }
+
     ProgramState& state_;
     sys::System& system_;
+    PowerCommands commands_;
+    toolkit::Timer hideTimer_;
+    toolkit::PopupMenu trayMenu_;
+    toolkit::TrayIcon trayIcon_;
+    std::array<RoundGlyphButton, CommandCount> buttons_;
+    std::array<toolkit::Label, CommandCount> captions_;
+    // The Mute button's two glyphs: sound on, muted.
+    toolkit::Bitmap speakerGlyph_;
+    toolkit::Bitmap mutedGlyph_;
+    toolkit::Form* settingsWindow_ = nullptr;
+    bool hotKeyRegistered_ = false;
+    bool sliding_ = false;
+    // Counts the returns to the docked position, so that a slide sees one
+    // happen while it hands messages on, and stops.
+    unsigned reveals_ = 0;
 };

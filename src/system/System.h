@@ -8,6 +8,7 @@
 #include "system/Keyboard.h"
 #include "system/NamedMutexes.h"
 #include "system/OsVersion.h"
+#include "system/PointerHook.h"
 #include "system/PowerCalls.h"
 #include "system/Shell.h"
 #include "system/ShellFolders.h"
@@ -34,6 +35,7 @@ struct System {
     sys::Keyboard& Keyboard;
     sys::SystemCommands& Commands;
     sys::Shell& Shell;
+    sys::PointerHook& Hook;
 };
 
 } // namespace sys

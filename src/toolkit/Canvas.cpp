@@ -37,4 +37,10 @@ Size Canvas::TextExtent(const std::wstring& text) {
     return device_.TextExtent(Font, text);
 }
 
+void Canvas::WriteText(int x, int y, const std::wstring& text) {
+    if (!text.empty()) {
+        device_.WriteText(ToDevice(x, y), Font, text);
+    }
+}
+
 } // namespace toolkit

@@ -40,6 +40,8 @@ public:
     void LineTo(int x, int y);
     void Draw(int x, int y, const Bitmap& bitmap);
     Size TextExtent(const std::wstring& text);
+    // One line of text in the font, its top left corner at (x, y), on the background as it is.
+    void WriteText(int x, int y, const std::wstring& text);
 
 private:
     Point ToDevice(int x, int y) const { return {origin_.X + x, origin_.Y + y}; }

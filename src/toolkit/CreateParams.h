@@ -24,6 +24,7 @@ struct CreateParams {
     bool ToolWindow = false; // no taskbar button, not in the Alt+Tab list
     bool TopMost = false;
     WindowId Owner = 0;
+    bool SessionNotifications = false; // told of resume and unlock
 };
 
 } // namespace toolkit

@@ -83,6 +83,12 @@ void Form::SetVisible(bool visible) {
     }
 }
 
+void Form::BringToFront() {
+    if (window_) {
+        window_->BringToFront();
+    }
+}
+
 void Form::Close() {
     CloseAction action = CloseAction::Hide;
     if (OnClose) {
@@ -216,6 +222,16 @@ void Form::PointerLeft() {
 
 void Form::CaptureLost(std::optional<Point> pointer) {
     pointer_.CaptureLost(pointer);
+}
+
+void Form::HotKeyPressed(int id) {
+    if (OnHotKey) {
+        application_.Dispatch([&] { OnHotKey(*this, id); });
+    }
+}
+
+void Form::SessionResumed() {
+    Fire(OnSessionResumed);
 }
 
 void Form::Fire(const NotifyEvent& event) {

@@ -22,6 +22,7 @@ class GraphicControl;
 
 enum class CloseAction { None, Hide };
 using CloseEvent = std::function<void(Component& sender, CloseAction& action)>;
+using HotKeyEvent = std::function<void(Component& sender, int id)>;
 
 // A top-level window. A derived form sets its design properties in its
 // constructor; the window exists from Create on, hidden until shown.
@@ -45,6 +46,7 @@ public:
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+    void BringToFront();
     // A close request: OnClose decides; closing the main form ends the program.
     void Close();
 
@@ -80,6 +82,10 @@ public:
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
     MouseMoveEvent OnMouseMove;
+    HotKeyEvent OnHotKey;
+    // Resume from stand-by or hibernation, or the session unlocked; only for a
+    // form whose CreateParams ask for SessionNotifications.
+    NotifyEvent OnSessionResumed;
 
     // Called by the application object: makes the window, then runs OnCreate.
     void Create();
@@ -111,6 +117,8 @@ private:
     void ButtonReleased(MouseButton button, ShiftState shift, Point at) override;
     void PointerLeft() override;
     void CaptureLost(std::optional<Point> pointer) override;
+    void HotKeyPressed(int id) override;
+    void SessionResumed() override;
     void Fire(const NotifyEvent& event);
 
     Application& application_;

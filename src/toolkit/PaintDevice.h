@@ -19,6 +19,9 @@ public:
     virtual void DrawLine(Point from, Point to, Color color) = 0;
     virtual void DrawBitmap(Point at, const Bitmap& bitmap) = 0;
     virtual Size TextExtent(const Font& font, const std::wstring& text) = 0;
+    // One line of text in the font's colour, its top left corner at `at`, the
+    // background left as it is.
+    virtual void WriteText(Point at, const Font& font, const std::wstring& text) = 0;
 
 protected:
     ~PaintDevice() = default;

@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/WindowId.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/Icon.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/PaintDevice.h"
 
@@ -28,6 +30,11 @@ public:
     virtual void PointerLeft() = 0;
     // Another window took the pointer; `pointer` is where it is, if over this window.
     virtual void CaptureLost(std::optional<Point> pointer) = 0;
+    // A hot key registered on this window was pressed.
+    virtual void HotKeyPressed(int id) = 0;
+    // The machine resumed from stand-by or hibernation, or the session was
+    // unlocked (for windows created with SessionNotifications).
+    virtual void SessionResumed() = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -40,6 +47,8 @@ public:
     virtual WindowId Handle() const = 0;
     virtual void SetBounds(const Bounds& bounds) = 0;
     virtual void SetVisible(bool visible) = 0;
+    // Above the other windows of its kind, without taking the keyboard focus.
+    virtual void BringToFront() = 0;
     virtual void SetColor(Color color) = 0;
     virtual void SetDoubleBuffered(bool on) = 0;
     virtual void SetAlphaBlend(bool on, std::uint8_t value) = 0;
@@ -59,6 +68,37 @@ public:
     virtual void Stop() = 0;
 };
 
+// What a notification-area icon reports to the tray icon that owns it.
+class TrayIconEvents {
+public:
+    // A left press and release on the icon.
+    virtual void Clicked() = 0;
+    // The right button released over the icon.
+    virtual void MenuRequested() = 0;
+    // An item of the menu last shown was chosen, by its index.
+    virtual void MenuItemChosen(int index) = 0;
+
+protected:
+    ~TrayIconEvents() = default;
+};
+
+struct MenuEntry {
+    std::wstring Caption;
+    bool Enabled = true;
+    bool operator==(const MenuEntry&) const = default;
+};
+
+// One icon in the notification area, hidden until shown.
+class NativeTrayIcon {
+public:
+    virtual ~NativeTrayIcon() = default;
+    virtual void SetIcon(const Icon& icon) = 0;
+    virtual void SetHint(const std::wstring& hint) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    // Opens a pop-up menu at the pointer; a choice comes back as MenuItemChosen.
+    virtual void ShowMenu(const std::vector<MenuEntry>& entries) = 0;
+};
+
 // A back end of the toolkit: Win32 for the product, headless for tests.
 class Platform {
 public:
@@ -69,11 +109,14 @@ public:
     virtual std::unique_ptr<NativeWindow> CreateNativeWindow(const CreateParams& params,
                                                              WindowEvents& events) = 0;
     virtual std::unique_ptr<NativeTimer> CreateNativeTimer(std::function<void()> onTick) = 0;
+    virtual std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) = 0;
 
     // Dispatches messages until `terminated` says so. The headless back end
     // returns as soon as nothing is pending: a test drives the rest.
     virtual void RunLoop(const std::function<bool()>& terminated) = 0;
     virtual void ProcessPendingMessages() = 0;
+    // Blocks the main thread for a while without handling messages.
+    virtual void Pause(unsigned milliseconds) = 0;
     virtual void PostQuit() = 0;
     // Asks the main thread to call the handler given to SetWakeHandler soon.
     virtual void WakeMainThread() = 0;

@@ -10,6 +10,7 @@ namespace sys {
 class FakeDesktop : public Desktop {
 public:
     WindowId DesktopWindow() override { return DesktopId; }
+    int PrimaryScreenWidth() override { return ScreenWidth; }
     int PrimaryScreenHeight() override { return ScreenHeight; }
     bool IsWindowVisible(WindowId window) override { return VisibleWindows.contains(window); }
     void HideWindow(WindowId window) override {
@@ -18,6 +19,7 @@ public:
     }
 
     WindowId DesktopId = 0x10010;
+    int ScreenWidth = 1920;
     int ScreenHeight = 1080;
     std::set<WindowId> VisibleWindows;
     std::vector<WindowId> Hidden;

@@ -9,6 +9,7 @@
 #include "system/fake/FakeKeyboard.h"
 #include "system/fake/FakeNamedMutexes.h"
 #include "system/fake/FakeOsVersion.h"
+#include "system/fake/FakePointerHook.h"
 #include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeShell.h"
 #include "system/fake/FakeShellFolders.h"
@@ -35,10 +36,11 @@ struct FakeSystem {
     FakeKeyboard Keyboard;
     FakeSystemCommands Commands;
     FakeShell Shell;
+    FakePointerHook Hook;
 
     System View() {
-        return {Mutexes, Folders,    Files,   Desktop, HotKeys,  Power,    Waitables,
-                Console, Brightness, Version, Links,   Keyboard, Commands, Shell};
+        return {Mutexes,    Folders, Files, Desktop,  HotKeys,  Power, Waitables, Console,
+                Brightness, Version, Links, Keyboard, Commands, Shell, Hook};
     }
 };
 

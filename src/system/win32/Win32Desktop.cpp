@@ -8,6 +8,10 @@ WindowId Win32Desktop::DesktopWindow() {
     return reinterpret_cast<WindowId>(::GetDesktopWindow());
 }
 
+int Win32Desktop::PrimaryScreenWidth() {
+    return ::GetSystemMetrics(SM_CXSCREEN);
+}
+
 int Win32Desktop::PrimaryScreenHeight() {
     return ::GetSystemMetrics(SM_CYSCREEN);
 }

@@ -1,5 +1,8 @@
 #include "toolkit/headless/HeadlessPlatform.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "toolkit/headless/RasterPaintDevice.h"
 
 namespace toolkit {
@@ -17,6 +20,7 @@ public:
     void SetBounds(const Bounds& bounds) override {
         if (bounds.Width != record_.Bounds.Width || bounds.Height != record_.Bounds.Height) {
             record_.Raster = Bitmap(bounds.Width, bounds.Height, 0);
+            record_.Texts.clear();
         }
         record_.Bounds = bounds;
     }
@@ -26,6 +30,7 @@ public:
             Invalidate({0, 0, record_.Bounds.Width, record_.Bounds.Height});
         }
     }
+    void BringToFront() override { ++record_.BroughtToFront; }
     void SetColor(::Color color) override {
         record_.Color = color;
         Invalidate({0, 0, record_.Bounds.Width, record_.Bounds.Height});
@@ -33,7 +38,7 @@ public:
     void Invalidate(const Rect& area) override { record_.Invalid = record_.Invalid.Union(area); }
     void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) override {
         if (record_.Visible) {
-            RasterPaintDevice device(record_.Raster);
+            RasterPaintDevice device(record_.Raster, record_.Texts);
             device.SetClip(area);
             paint(device);
         }
@@ -64,6 +69,26 @@ public:
 private:
     HeadlessPlatform& platform_;
     int id_;
+};
+
+class HeadlessPlatform::HeadlessTrayIcon : public NativeTrayIcon {
+public:
+    HeadlessTrayIcon(HeadlessPlatform& platform, std::size_t index)
+        : platform_(platform), index_(index) {}
+    ~HeadlessTrayIcon() override {
+        Record().Visible = false;
+        Record().Events = nullptr;
+    }
+    void SetIcon(const Icon& icon) override { Record().Icon = icon; }
+    void SetHint(const std::wstring& hint) override { Record().Hint = hint; }
+    void SetVisible(bool visible) override { Record().Visible = visible; }
+    void ShowMenu(const std::vector<MenuEntry>& entries) override { Record().OpenMenu = entries; }
+
+private:
+    TrayRecord& Record() { return platform_.trays_[index_]; }
+
+    HeadlessPlatform& platform_;
+    std::size_t index_;
 };
 
 HeadlessPlatform::HeadlessPlatform() {
@@ -105,6 +130,55 @@ std::unique_ptr<NativeTimer> HeadlessPlatform::CreateNativeTimer(std::function<v
     return std::make_unique<HeadlessTimer>(*this, id);
 }
 
+std::unique_ptr<NativeTrayIcon> HeadlessPlatform::CreateNativeTrayIcon(TrayIconEvents& events) {
+    trays_.push_back({});
+    trays_.back().Events = &events;
+    return std::make_unique<HeadlessTrayIcon>(*this, trays_.size() - 1);
+}
+
+void HeadlessPlatform::ClickTrayIcon(int index) {
+    const TrayRecord& tray = trays_.at(index);
+    if (tray.Visible && tray.Events) {
+        tray.Events->Clicked();
+    }
+}
+
+void HeadlessPlatform::RightClickTrayIcon(int index) {
+    const TrayRecord& tray = trays_.at(index);
+    if (tray.Visible && tray.Events) {
+        tray.Events->MenuRequested();
+    }
+}
+
+void HeadlessPlatform::ChooseTrayMenuItem(int trayIndex, int itemIndex) {
+    TrayRecord& tray = trays_.at(trayIndex);
+    const std::vector<MenuEntry> menu = std::exchange(tray.OpenMenu, {});
+    if (itemIndex < int(menu.size()) && menu[itemIndex].Enabled && tray.Events) {
+        tray.Events->MenuItemChosen(itemIndex);
+    }
+}
+
+void HeadlessPlatform::PressHotKey(WindowId id, int hotKeyId) {
+    WindowRecord& record = windows_.at(id);
+    if (!record.Destroyed) {
+        record.Events->HotKeyPressed(hotKeyId);
+    }
+}
+
+void HeadlessPlatform::ResumeSession(WindowId id) {
+    WindowRecord& record = windows_.at(id);
+    if (!record.Destroyed && record.Params.SessionNotifications) {
+        record.Events->SessionResumed();
+    }
+}
+
+void HeadlessPlatform::Pause(unsigned milliseconds) {
+    // Ticks falling due meanwhile wait for the next Advance, as real ones wait
+    // for the message loop.
+    Pauses.push_back(milliseconds);
+    now_ += milliseconds;
+}
+
 void HeadlessPlatform::Advance(unsigned milliseconds) {
     const std::uint64_t end = now_ + milliseconds;
     for (;;) {
@@ -119,13 +193,13 @@ void HeadlessPlatform::Advance(unsigned milliseconds) {
         if (next == timers_.end()) {
             break;
         }
-        now_ = next->second.Due;
-        next->second.Due += next->second.Interval;
+        now_ = std::max(now_, next->second.Due);
+        next->second.Due = now_ + next->second.Interval;
         auto onTick = next->second.OnTick; // the tick may destroy its timer
         onTick();
         ProcessPendingMessages();
     }
-    now_ = end;
+    now_ = std::max(now_, end);
 }
 
 void HeadlessPlatform::RunLoop(const std::function<bool()>& terminated) {
@@ -135,6 +209,10 @@ void HeadlessPlatform::RunLoop(const std::function<bool()>& terminated) {
 }
 
 void HeadlessPlatform::ProcessPendingMessages() {
+    if (WhileProcessingMessages) {
+        auto during = WhileProcessingMessages; // it may replace itself
+        during();
+    }
     if (wakePending_.exchange(false) && wakeHandler_) {
         wakeHandler_();
     }
@@ -150,10 +228,18 @@ void HeadlessPlatform::PaintPending() {
             record.Invalid.Intersect({0, 0, record.Raster.Width(), record.Raster.Height()});
         record.Invalid = {};
         if (!area.Empty()) {
-            RasterPaintDevice device(record.Raster);
+            RasterPaintDevice device(record.Raster, record.Texts);
             record.Events->PaintArea(device, area);
         }
     }
+}
+
+std::vector<std::wstring> HeadlessPlatform::Texts(WindowId id) const {
+    std::vector<std::wstring> texts;
+    for (const DrawnText& text : windows_.at(id).Texts) {
+        texts.push_back(text.Text);
+    }
+    return texts;
 }
 
 WindowId HeadlessPlatform::CaptureWindow() const {

@@ -10,6 +10,7 @@
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/Platform.h"
+#include "toolkit/headless/RasterPaintDevice.h"
 
 namespace toolkit {
 
@@ -32,8 +33,18 @@ public:
         WindowEvents* Events = nullptr;
         // The client area as last painted; painted only while visible.
         Bitmap Raster;
-        Rect Invalid; // waiting for the next paint
+        std::vector<DrawnText> Texts; // on the raster now
+        Rect Invalid;                 // waiting for the next paint
         bool HasCapture = false;
+        int BroughtToFront = 0; // how many times
+    };
+    struct TrayRecord {
+        toolkit::Icon Icon;
+        std::wstring Hint;
+        bool Visible = false;
+        TrayIconEvents* Events = nullptr;
+        // The entries of the open menu, empty while none is open.
+        std::vector<MenuEntry> OpenMenu;
     };
     struct ErrorBox {
         WindowId Owner;
@@ -51,6 +62,8 @@ public:
     // A close request from the system, as a click on a close button would send.
     void RequestClose(WindowId id);
     Color Pixel(WindowId id, int x, int y) const { return windows_.at(id).Raster.Pixel(x, y); }
+    // The texts a window shows now, in the order they were drawn.
+    std::vector<std::wstring> Texts(WindowId id) const;
     // Pointer input at client pixels of a window, with the modifier keys given
     // and the buttons held added. While a window holds the pointer, its input
     // goes to it wherever the test says the pointer is.
@@ -65,6 +78,19 @@ public:
     WindowId CaptureWindow() const;
     // Moves the virtual clock on, firing every timer tick that falls due.
     void Advance(unsigned milliseconds);
+    void PressHotKey(WindowId id, int hotKeyId);
+    void ResumeSession(WindowId id);
+    // The program's tray icons in creation order; they live as long as the platform.
+    const std::vector<TrayRecord>& TrayIcons() const { return trays_; }
+    void ClickTrayIcon(int index);
+    void RightClickTrayIcon(int index);
+    // Chooses an item of the tray icon's open menu, closing it.
+    void ChooseTrayMenuItem(int trayIndex, int itemIndex);
+    // Runs inside every ProcessPendingMessages, as messages that arrive
+    // meanwhile would; a test sets it to act in the middle of a handler.
+    std::function<void()> WhileProcessingMessages;
+    // The pauses the program asked for, each as it came.
+    std::vector<unsigned> Pauses;
     std::uint64_t Now() const { return now_; }
     bool QuitPosted() const { return quitPosted_; }
     std::wstring ExecutablePathForTest = L"C:\\Program Files\\Orvalis\\Orvalis.exe";
@@ -74,8 +100,10 @@ public:
     std::unique_ptr<NativeWindow> CreateNativeWindow(const CreateParams& params,
                                                      WindowEvents& events) override;
     std::unique_ptr<NativeTimer> CreateNativeTimer(std::function<void()> onTick) override;
+    std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) override;
     void RunLoop(const std::function<bool()>& terminated) override;
     void ProcessPendingMessages() override;
+    void Pause(unsigned milliseconds) override;
     void PostQuit() override { quitPosted_ = true; }
     void WakeMainThread() override;
     void SetWakeHandler(std::function<void()> handler) override;
@@ -90,6 +118,7 @@ private:
     ShiftState Held(ShiftState keys) const;
     void PaintPending();
     class HeadlessTimer;
+    class HeadlessTrayIcon;
     struct TimerRecord {
         std::function<void()> OnTick;
         unsigned Interval = 0;
@@ -105,6 +134,7 @@ private:
     std::uint64_t now_ = 0;
     bool quitPosted_ = false;
     std::vector<ErrorBox> errorBoxes_;
+    std::vector<TrayRecord> trays_;
     std::function<void()> wakeHandler_;
     std::atomic<bool> wakePending_ = false;
     bool buttonsHeld_[3] = {};

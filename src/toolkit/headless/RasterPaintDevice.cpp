@@ -4,8 +4,8 @@
 
 namespace toolkit {
 
-RasterPaintDevice::RasterPaintDevice(Bitmap& raster)
-    : raster_(raster), clip_{0, 0, raster.Width(), raster.Height()} {}
+RasterPaintDevice::RasterPaintDevice(Bitmap& raster, std::vector<DrawnText>& texts)
+    : raster_(raster), texts_(texts), clip_{0, 0, raster.Width(), raster.Height()} {}
 
 void RasterPaintDevice::SetClip(const Rect& clip) {
     clip_ = clip.Intersect({0, 0, raster_.Width(), raster_.Height()});
@@ -19,6 +19,7 @@ void RasterPaintDevice::Plot(int x, int y, Color color) {
 
 void RasterPaintDevice::FillRect(const Rect& area, Color color) {
     const Rect inside = area.Intersect(clip_);
+    std::erase_if(texts_, [&](const DrawnText& text) { return inside.Contains(text.At); });
     for (int y = inside.Top; y < inside.Bottom; ++y) {
         for (int x = inside.Left; x < inside.Right; ++x) {
             raster_.SetPixel(x, y, color);
@@ -58,6 +59,12 @@ void RasterPaintDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
 
 Size RasterPaintDevice::TextExtent(const Font& font, const std::wstring& text) {
     return {int(text.size()) * ((font.Height + 1) / 2), font.Height + font.Height / 5};
+}
+
+void RasterPaintDevice::WriteText(Point at, const Font& font, const std::wstring& text) {
+    if (clip_.Contains(at)) {
+        texts_.push_back({at, clip_, font, text});
+    }
 }
 
 } // namespace toolkit

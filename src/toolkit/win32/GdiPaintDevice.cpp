@@ -12,6 +12,13 @@ COLORREF ToColorRef(Color color) {
     return RGB(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
+win32::ScopedFont MakeFont(const Font& font) {
+    return win32::ScopedFont(::CreateFontW(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                           CLEARTYPE_NATURAL_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                           font.Name.c_str()));
+}
+
 } // namespace
 
 GdiPaintDevice::~GdiPaintDevice() {
@@ -60,14 +67,21 @@ void GdiPaintDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
 }
 
 Size GdiPaintDevice::TextExtent(const Font& font, const std::wstring& text) {
-    win32::ScopedFont handle(::CreateFontW(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                           CLEARTYPE_NATURAL_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                           font.Name.c_str()));
+    const win32::ScopedFont handle = MakeFont(font);
     win32::SelectedObject selected(dc_, handle.get());
     SIZE extent{};
     ::GetTextExtentPoint32W(dc_, text.c_str(), int(text.size()), &extent);
     return {extent.cx, extent.cy};
+}
+
+void GdiPaintDevice::WriteText(Point at, const Font& font, const std::wstring& text) {
+    const win32::ScopedFont handle = MakeFont(font);
+    win32::SelectedObject selected(dc_, handle.get());
+    const int oldMode = ::SetBkMode(dc_, TRANSPARENT);
+    const COLORREF oldColor = ::SetTextColor(dc_, ToColorRef(font.Color));
+    ::TextOutW(dc_, at.X, at.Y, text.c_str(), int(text.size()));
+    ::SetTextColor(dc_, oldColor);
+    ::SetBkMode(dc_, oldMode);
 }
 
 } // namespace toolkit

@@ -19,6 +19,7 @@ public:
     void DrawLine(Point from, Point to, Color color) override;
     void DrawBitmap(Point at, const Bitmap& bitmap) override;
     Size TextExtent(const Font& font, const std::wstring& text) override;
+    void WriteText(Point at, const Font& font, const std::wstring& text) override;
 
 private:
     HDC dc_;

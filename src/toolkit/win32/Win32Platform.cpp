@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "toolkit/win32/Win32TrayIcon.h"
 #include "toolkit/win32/Win32Window.h"
 
 namespace toolkit {
@@ -40,6 +41,7 @@ Win32Platform::Win32Platform(const std::wstring& title) {
     windowClass.lpszClassName = ApplicationClassName;
     ::RegisterClassExW(&windowClass);
     Win32Window::RegisterWindowClass();
+    Win32TrayIcon::RegisterWindowClass();
 
     applicationWindow_.reset(::CreateWindowExW(0, ApplicationClassName, title.c_str(), WS_POPUP, 0,
                                                0, 0, 0, nullptr, nullptr, instance, nullptr));
@@ -63,6 +65,14 @@ std::unique_ptr<NativeTimer> Win32Platform::CreateNativeTimer(std::function<void
     const UINT_PTR id = nextTimer_++;
     timers_[id] = std::move(onTick);
     return std::make_unique<Timer>(*this, id);
+}
+
+std::unique_ptr<NativeTrayIcon> Win32Platform::CreateNativeTrayIcon(TrayIconEvents& events) {
+    return std::make_unique<Win32TrayIcon>(events);
+}
+
+void Win32Platform::Pause(unsigned milliseconds) {
+    ::Sleep(milliseconds);
 }
 
 void Win32Platform::RunLoop(const std::function<bool()>& terminated) {

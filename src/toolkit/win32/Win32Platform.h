@@ -20,8 +20,10 @@ public:
     std::unique_ptr<NativeWindow> CreateNativeWindow(const CreateParams& params,
                                                      WindowEvents& events) override;
     std::unique_ptr<NativeTimer> CreateNativeTimer(std::function<void()> onTick) override;
+    std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) override;
     void RunLoop(const std::function<bool()>& terminated) override;
     void ProcessPendingMessages() override;
+    void Pause(unsigned milliseconds) override;
     void PostQuit() override;
     void WakeMainThread() override;
     void SetWakeHandler(std::function<void()> handler) override;

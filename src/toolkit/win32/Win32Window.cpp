@@ -4,6 +4,7 @@
 #include "win32/SystemErrorText.h"
 
 #include <windowsx.h>
+#include <wtsapi32.h>
 
 #include "toolkit/win32/GdiPaintDevice.h"
 
@@ -62,6 +63,16 @@ Win32Window::Win32Window(const CreateParams& params, WindowEvents& events) : eve
         throw Failure(L"The window \"" + params.Caption + L"\" could not be created. " +
                       win32::SystemErrorText(::GetLastError()));
     }
+    if (params.SessionNotifications) {
+        sessionNotifications_ =
+            ::WTSRegisterSessionNotification(window_.get(), NOTIFY_FOR_THIS_SESSION) != FALSE;
+    }
+}
+
+Win32Window::~Win32Window() {
+    if (sessionNotifications_ && window_) {
+        ::WTSUnRegisterSessionNotification(window_.get());
+    }
 }
 
 WindowId Win32Window::Handle() const {
@@ -75,6 +86,10 @@ void Win32Window::SetBounds(const Bounds& b) {
 
 void Win32Window::SetVisible(bool visible) {
     ::ShowWindow(window_.get(), visible ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Window::BringToFront() {
+    ::SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32Window::SetColor(Color) {
@@ -171,6 +186,20 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_MBUTTONUP:
         events_.ButtonReleased(MouseButton::Middle, ShiftOf(wParam), PointOf(lParam));
+        return 0;
+    case WM_HOTKEY:
+        ::DefWindowProcW(window_.get(), message, wParam, lParam);
+        events_.HotKeyPressed(int(wParam));
+        return 0;
+    case WM_POWERBROADCAST:
+        if (wParam == PBT_APMRESUMEAUTOMATIC) {
+            events_.SessionResumed();
+        }
+        return TRUE;
+    case WM_WTSSESSION_CHANGE:
+        if (wParam == WTS_SESSION_UNLOCK) {
+            events_.SessionResumed();
+        }
         return 0;
     case WM_CAPTURECHANGED:
         if (holdsPointer_ && reinterpret_cast<HWND>(lParam) != window_.get()) {

@@ -13,12 +13,14 @@ namespace toolkit {
 class Win32Window : public NativeWindow {
 public:
     Win32Window(const CreateParams& params, WindowEvents& events);
+    ~Win32Window() override;
 
     static void RegisterWindowClass();
 
     WindowId Handle() const override;
     void SetBounds(const Bounds& bounds) override;
     void SetVisible(bool visible) override;
+    void BringToFront() override;
     void SetColor(Color color) override;
     void SetDoubleBuffered(bool on) override { doubleBuffered_ = on; }
     void SetAlphaBlend(bool on, std::uint8_t value) override;
@@ -40,6 +42,7 @@ private:
     bool doubleBuffered_ = false;
     bool trackingLeave_ = false; // a WM_MOUSELEAVE is on order
     bool holdsPointer_ = false;
+    bool sessionNotifications_ = false;
     win32::ScopedWindow window_;
 };
 

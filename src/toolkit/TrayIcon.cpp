@@ -1,0 +1,60 @@
+#include "toolkit/TrayIcon.h"
+
+#include <vector>
+
+#include "toolkit/Application.h"
+#include "toolkit/PopupMenu.h"
+
+namespace toolkit {
+
+TrayIcon::TrayIcon(Application& application)
+    : application_(application), native_(application.GetPlatform().CreateNativeTrayIcon(*this)) {}
+
+TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::SetIcon(const toolkit::Icon& icon) {
+    icon_ = icon;
+    native_->SetIcon(icon_);
+}
+
+void TrayIcon::SetHint(const std::wstring& hint) {
+    hint_ = hint;
+    native_->SetHint(hint_);
+}
+
+void TrayIcon::SetVisible(bool visible) {
+    if (visible != visible_) {
+        visible_ = visible;
+        native_->SetVisible(visible_);
+    }
+}
+
+void TrayIcon::Clicked() {
+    if (OnClick) {
+        application_.Dispatch([this] { OnClick(*this); });
+    }
+}
+
+void TrayIcon::MenuRequested() {
+    if (!PopupMenu || PopupMenu->Count() == 0) {
+        return;
+    }
+    std::vector<MenuEntry> entries;
+    for (int i = 0; i < PopupMenu->Count(); ++i) {
+        entries.push_back({PopupMenu->Items(i).Caption, PopupMenu->Items(i).Enabled});
+    }
+    native_->ShowMenu(entries);
+}
+
+void TrayIcon::MenuItemChosen(int index) {
+    // The menu may have changed while it was open: only a live, enabled item runs.
+    if (!PopupMenu || index < 0 || index >= PopupMenu->Count()) {
+        return;
+    }
+    MenuItem& item = PopupMenu->Items(index);
+    if (item.Enabled && item.OnClick) {
+        application_.Dispatch([&] { item.OnClick(item); });
+    }
+}
+
+} // namespace toolkit

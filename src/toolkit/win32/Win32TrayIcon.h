@@ -1,0 +1,43 @@
+#pragma once
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "toolkit/Platform.h"
+#include "win32/ScopedHandles.h"
+
+namespace toolkit {
+
+// A notification-area icon with a hidden window of its own for the shell's
+// messages. It adds itself again when the shell restarts, and opens its menu
+// the way the shell expects, so that a click elsewhere closes it.
+class Win32TrayIcon : public NativeTrayIcon {
+public:
+    explicit Win32TrayIcon(TrayIconEvents& events);
+    ~Win32TrayIcon() override;
+
+    static void RegisterWindowClass();
+
+    void SetIcon(const Icon& icon) override;
+    void SetHint(const std::wstring& hint) override;
+    void SetVisible(bool visible) override;
+    void ShowMenu(const std::vector<MenuEntry>& entries) override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+                                       LPARAM lParam) noexcept;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    NOTIFYICONDATAW Data(UINT flags) const;
+    void Add();
+
+    TrayIconEvents& events_;
+    win32::ScopedWindow window_;
+    win32::Scoped<HICON, ::DestroyIcon> icon_;
+    std::wstring hint_;
+    bool visible_ = false;
+    bool leftPressed_ = false;
+    UINT taskbarCreated_ = 0;
+};
+
+} // namespace toolkit

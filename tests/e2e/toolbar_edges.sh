@@ -1,0 +1,88 @@
+#!/bin/bash
+# Inside a Wine virtual desktop, where the pointer hook sees the screen edges and
+# keys reach the program: the slide after about 3 s, edge reveals at both edges
+# and the move between them, the hot key, the tray icon's click and menu, the
+# settings window beside the toolbar, and Exit from the menu.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/toolbar_lib.sh"
+rm -rf "$SETTINGS_FOLDER"
+use_virtual_desktop
+enable_hot_key_keys
+W=$DESKTOP_WIDTH
+top=$(((DESKTOP_HEIGHT - 430) / 2))
+xdotool mousemove 600 300
+
+start_orvalis
+toolbar=$(wait_toolbar)
+sleep 1.5
+check_eq "still docked 2 s after it appeared" 0 "$(toolbar_left "$toolbar")"
+wait_left "$toolbar" -140 5
+echo "ok: slid off the left edge to -140"
+
+move_pointer 0 $((top + 200))
+wait_left "$toolbar" 0 3
+echo "ok: the left edge brings it back"
+move_pointer $((W - 2)) $((top + 429))
+wait_left "$toolbar" $((W - 125)) 3
+echo "ok: the right edge moves it there"
+xdotool mousemove 600 300
+wait_left "$toolbar" $((W + 15)) 10
+echo "ok: slid off the right edge"
+move_pointer $((W - 2)) $((top - 5)) # above the toolbar's rows
+sleep 0.5
+check_eq "no reveal above the band" $((W + 15)) "$(toolbar_left "$toolbar")"
+xdotool key ctrl+alt+F5
+wait_left "$toolbar" $((W - 125)) 3
+echo "ok: the hot key brings it back at its edge"
+xdotool mousemove 600 300
+wait_left "$toolbar" $((W + 15)) 10
+
+# The tray icon sits at the right end of the desktop's taskbar.
+tray_x=$((W - 10))
+tray_y=$((DESKTOP_HEIGHT - 10))
+xdotool mousemove $tray_x $tray_y click 1
+wait_left "$toolbar" $((W - 125)) 3
+echo "ok: a tray click brings it back"
+
+# The tray menu's Settings item: the menu's twelve items share its height.
+choose_menu_item() { # index
+    local menu=""
+    xdotool mousemove $tray_x $tray_y click 3
+    for _ in $(seq 50); do
+        for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            read -r w h <<<"$(window_size "$window" | tr x ' ')"
+            if ((h > 150 && h < 400 && w < 300)); then
+                menu=$window
+            fi
+        done
+        [[ -n "$menu" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$menu" ]] || fail "no tray menu opened"
+    local position size
+    position=$(window_position "$menu")
+    size=$(window_size "$menu")
+    local x=${position%,*} y=${position#*,} h=${size#*x}
+    xdotool mousemove $((x + 30)) $((y + (2 * $1 + 1) * h / 24)) click 1
+}
+choose_menu_item 9
+for _ in $(seq 30); do
+    [[ -n "$(settings_window)" ]] && break
+    sleep 0.1
+done
+settings=$(settings_window)
+[[ -n "$settings" ]] || fail "the Settings item showed no 571 x 430 settings window"
+check_eq "settings window beside the toolbar" "$((W - 125 - 571)),$top" "$(window_position "$settings")"
+
+xdotool mousemove $((W - 125 + 92)) $((top + 317)) click 1 # the Settings button
+sleep 1
+check_eq "the Settings button hides it" "" "$(settings_window)"
+
+choose_menu_item 11 # Exit
+for _ in $(seq 100); do
+    kill -0 "$ORVALIS_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$ORVALIS_PID" 2>/dev/null && fail "Exit in the tray menu did not end the program"
+wait "$ORVALIS_PID" && code=0 || code=$?
+check_eq "exit code after the Exit item" 0 "$code"

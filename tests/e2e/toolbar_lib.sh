@@ -1,0 +1,67 @@
+# Sourced by the toolbar's end-to-end tests, after lib.sh.
+
+# Makes a Wine virtual desktop of 1280 x 800 the prefix's default, for this test
+# only: the pointer hook sees the pointer at a screen edge only over a Wine
+# window, and the desktop window is one. Positions read from X are then those
+# inside the desktop, which sits at the root's top left corner.
+DESKTOP_WIDTH=1280
+DESKTOP_HEIGHT=800
+use_virtual_desktop() {
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+        /d "${DESKTOP_WIDTH}x${DESKTOP_HEIGHT}" /f >/dev/null 2>&1
+    wineserver -w
+    trap 'leave_virtual_desktop; stop_wine' EXIT
+}
+leave_virtual_desktop() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 || true
+}
+
+# Ctrl+Alt+F5 reaches the program only without the server's console-switch keys.
+enable_hot_key_keys() {
+    setxkbmap -option srvrkeys:none
+}
+
+# The toolbar's left edge, also while it is slid away and unmapped.
+toolbar_left() { # window
+    window_position "$1" | cut -d, -f1
+}
+
+# Waits up to `seconds` for the toolbar's left edge to be `left`.
+wait_left() { # window left seconds
+    local _
+    for _ in $(seq $(($3 * 20))); do
+        [[ "$(toolbar_left "$1")" == "$2" ]] && return 0
+        sleep 0.05
+    done
+    fail "toolbar left: expected $2, got $(toolbar_left "$1")"
+}
+
+# The settings window: a visible 571 x 430 window titled "Settings".
+settings_window() {
+    local window
+    for window in $(xdotool search --onlyvisible --name '^Settings$' 2>/dev/null); do
+        if [[ "$(window_size "$window")" == 571x430 ]]; then
+            echo "$window"
+        fi
+    done
+}
+
+# Pixels of the caption's dark blue, RGB(0,51,100) smoothed into the grey
+# background, in a screen area.
+caption_pixels() { # x y width height
+    import -window root -crop "$3x$4+$1+$2" +repage txt:- 2>/dev/null |
+        sed -n 's/.*srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p' |
+        awk '$1 < 120 && $3 > $1 + 30 {n++} END {print n + 0}'
+}
+
+# Moves the pointer in small steps, as a hand would, so every window on the
+# way hears of it.
+move_pointer() { # x y
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool mousemove_relative 1 0
+    sleep 0.2
+}

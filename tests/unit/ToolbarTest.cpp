@@ -1,0 +1,475 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/Program.h"
+#include "art/Glyphs.h"
+#include "art/ToBitmap.h"
+#include "settings/SettingsCodec.h"
+#include "system/fake/FakeSystem.h"
+#include "toolkit/headless/HeadlessPlatform.h"
+
+namespace {
+
+using Command = ToolbarWindow::Command;
+
+const std::wstring Documents = L"C:\\Users\\ana\\Documents";
+const std::wstring Folder = Documents + L"\\Brenholt\\Orvalis";
+constexpr int ScreenWidth = 1920;
+constexpr int Top = (1080 - 430) / 2;
+
+// A whole program on the headless toolkit and the fake system, running.
+class Toolbar : public testing::Test {
+protected:
+    Toolbar() {
+        fakes.Folders.Folders[sys::UserFolder::Documents] = Documents;
+        fakes.Folders.Folders[sys::UserFolder::Startup] = L"C:\\Users\\ana\\Startup";
+        fakes.Files.Directories.insert(Documents);
+        fakes.Desktop.ScreenWidth = ScreenWidth;
+    }
+
+    void StoreFile(const Settings& settings) {
+        fakes.Files.Directories.insert(Documents + L"\\Brenholt");
+        fakes.Files.Directories.insert(Folder);
+        const SettingsBytes bytes = EncodeSettings(settings);
+        fakes.Files.Files[Folder + L"\\power.ini"].assign(bytes.begin(), bytes.end());
+    }
+
+    ToolbarWindow& Start() {
+        EXPECT_TRUE(program.Start());
+        program.Run();
+        return *program.Toolbar;
+    }
+
+    ToolbarWindow& Bar() { return *program.Toolbar; }
+    toolkit::Form& SettingsForm() { return *program.SettingsForm; }
+    WindowId Id() { return program.Toolbar->Handle(); }
+    const toolkit::HeadlessPlatform::WindowRecord& Record() { return platform.Window(Id()); }
+    // Pointer input over a button, in the toolbar's pixels.
+    void MoveOver(Command command, int dx = 10) {
+        const RoundGlyphButton& button = Bar().Button(command);
+        platform.PointerMove(Id(), button.Left() + dx, button.Top() + 10);
+        platform.ProcessPendingMessages();
+    }
+    void Click(Command command) {
+        const RoundGlyphButton& button = Bar().Button(command);
+        const int x = button.Left() + 20;
+        const int y = button.Top() + 20;
+        platform.PointerMove(Id(), x, y);
+        platform.ButtonDown(Id(), toolkit::MouseButton::Left, x, y);
+        platform.ButtonUp(Id(), toolkit::MouseButton::Left, x, y);
+    }
+    void ChooseMenuItem(Command command) {
+        platform.RightClickTrayIcon(0);
+        platform.ChooseTrayMenuItem(0, int(command));
+    }
+    std::vector<std::wstring> Texts() {
+        platform.ProcessPendingMessages();
+        return platform.Texts(Id());
+    }
+
+    toolkit::HeadlessPlatform platform;
+    sys::FakeSystem fakes;
+    sys::System system = fakes.View();
+    Program program{platform, system};
+};
+
+TEST_F(Toolbar, SlidesOffTheLeftEdgeOnTheThirtiethTick) {
+    Start();
+    platform.Advance(2900);
+    EXPECT_EQ(Bar().Left(), 0);
+    EXPECT_EQ(program.State.HideCountdown, 1);
+    platform.Advance(100);
+    EXPECT_EQ(Bar().Left(), -140);
+    EXPECT_EQ(platform.Pauses, std::vector<unsigned>(7, 20));
+    EXPECT_FALSE(Bar().HideTimerRunning());
+    EXPECT_TRUE(Bar().Visible());
+}
+
+TEST_F(Toolbar, EdgeTouchRevealsMovesToTheOtherEdgeAndSlidesOffThere) {
+    Start();
+    platform.Advance(3000);
+    ASSERT_EQ(Bar().Left(), -140);
+
+    fakes.Hook.PointerAt(ScreenWidth - 2, Top + 430);
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+    EXPECT_FALSE(program.State.DockedLeft);
+    EXPECT_EQ(Record().BroughtToFront, 1);
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
+
+    fakes.Hook.PointerAt(-300, Top); // a monitor left of the primary
+    EXPECT_EQ(Bar().Left(), 0);
+    EXPECT_TRUE(program.State.DockedLeft);
+    fakes.Hook.PointerAt(1, Top - 1);
+    fakes.Hook.PointerAt(ScreenWidth - 3, Top);
+    EXPECT_EQ(Bar().Left(), 0);
+}
+
+TEST_F(Toolbar, OpenSettingsWindowMovesToTheToolbarsOtherSide) {
+    Start();
+    Click(Command::Settings);
+    ASSERT_TRUE(SettingsForm().Visible());
+    EXPECT_EQ(SettingsForm().Left(), 125);
+    EXPECT_EQ(SettingsForm().Top(), Top);
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top + 5);
+    EXPECT_EQ(SettingsForm().Left(), ScreenWidth - 125 - 571);
+    EXPECT_EQ(SettingsForm().Top(), Top);
+}
+
+TEST_F(Toolbar, PointerOverTheToolbarHoldsItAndLeavingStartsTheCountdown) {
+    Start();
+    platform.PointerMove(Id(), 62, 70); // the surface between the buttons
+    platform.Advance(10000);
+    EXPECT_EQ(Bar().Left(), 0);
+    platform.PointerLeave(Id());
+    EXPECT_FALSE(program.State.MouseInside);
+    platform.Advance(2900);
+    EXPECT_EQ(Bar().Left(), 0);
+    platform.Advance(100);
+    EXPECT_EQ(Bar().Left(), -140);
+
+    // The buttons hold it the same way.
+    fakes.Hook.PointerAt(0, Top);
+    MoveOver(Command::Restart);
+    EXPECT_TRUE(program.State.MouseInside);
+    platform.Advance(10000);
+    EXPECT_EQ(Bar().Left(), 0);
+}
+
+TEST_F(Toolbar, WithAutoHideOffNoTickEverRuns) {
+    Settings stored;
+    stored.AutoHide = false;
+    StoreFile(stored);
+    Start();
+    EXPECT_FALSE(Bar().HideTimerRunning());
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    platform.Advance(60000);
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+    EXPECT_TRUE(platform.Pauses.empty());
+}
+
+TEST_F(Toolbar, CountdownAlreadyRunningWhenAutoHideGoesOffStillRunsOut) {
+    Start();
+    Click(Command::Settings);
+    platform.PointerLeave(Id());
+    program.State.MouseInside = false;
+    program.State.Settings.AutoHide = false; // switched off in the settings window
+    platform.Advance(3000);
+    EXPECT_FALSE(SettingsForm().Visible());
+    EXPECT_EQ(Bar().Left(), -140);
+}
+
+TEST_F(Toolbar, HotKeyAfterASlideReturnsWithoutRaisingAndRearms) {
+    Start();
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    platform.Advance(3000);
+    ASSERT_EQ(Bar().Left(), ScreenWidth + 15);
+    const int raised = Record().BroughtToFront;
+    platform.PressHotKey(Id(), 0);
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+    EXPECT_EQ(Record().BroughtToFront, raised);
+    EXPECT_TRUE(Bar().HideTimerRunning());
+    EXPECT_EQ(program.State.HideCountdown, 30);
+}
+
+TEST_F(Toolbar, TrayClickReturnsRaisesAndRearms) {
+    Start();
+    platform.Advance(3000);
+    platform.ClickTrayIcon(0);
+    EXPECT_EQ(Bar().Left(), 0);
+    EXPECT_EQ(Record().BroughtToFront, 1);
+    EXPECT_TRUE(Bar().HideTimerRunning());
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), -140);
+}
+
+TEST_F(Toolbar, EdgeTouchInTheMiddleOfASlideStopsIt) {
+    Start();
+    int steps = 0;
+    platform.WhileProcessingMessages = [&] {
+        if (++steps == 3) {
+            fakes.Hook.PointerAt(ScreenWidth - 1, Top); // the other edge
+        }
+    };
+    platform.Advance(3000);
+    platform.WhileProcessingMessages = nullptr;
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+    EXPECT_FALSE(program.State.DockedLeft);
+    EXPECT_TRUE(Bar().HideTimerRunning());
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
+}
+
+TEST_F(Toolbar, TickInTheMiddleOfASlideStartsNoSecondSlide) {
+    Start();
+    bool nested = false;
+    platform.WhileProcessingMessages = [&] {
+        if (!nested) {
+            nested = true;
+            program.State.HideCountdown = 1;
+            Bar().HideTick();
+        }
+    };
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), -140);
+}
+
+TEST_F(Toolbar, SettingsButtonTogglesTheWindowBesideTheToolbar) {
+    Start();
+    platform.Advance(3000);
+    Click(Command::Settings);
+    EXPECT_EQ(Bar().Left(), 0);
+    ASSERT_TRUE(SettingsForm().Visible());
+    EXPECT_EQ(SettingsForm().Left(), 125);
+    EXPECT_EQ(SettingsForm().Width(), 571);
+    EXPECT_EQ(SettingsForm().Height(), 430);
+    EXPECT_TRUE(program.State.MouseInside);
+    EXPECT_EQ(program.State.HideCountdown, 30);
+
+    Click(Command::Settings);
+    EXPECT_FALSE(SettingsForm().Visible());
+    Click(Command::Settings);
+    EXPECT_TRUE(SettingsForm().Visible());
+}
+
+TEST_F(Toolbar, TraySettingsWhileOpenHidesAndLetsTheCountdownRun) {
+    Start();
+    ChooseMenuItem(Command::Settings);
+    ASSERT_TRUE(SettingsForm().Visible());
+    EXPECT_TRUE(program.State.MouseInside);
+    ChooseMenuItem(Command::Settings);
+    EXPECT_FALSE(SettingsForm().Visible());
+    EXPECT_FALSE(program.State.MouseInside);
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), -140);
+}
+
+TEST_F(Toolbar, CaptionFollowsThePointerWhileShowHintsIsOn) {
+    Start();
+    EXPECT_TRUE(Texts().empty());
+    MoveOver(Command::Screensaver);
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Screenaver"});
+    const toolkit::DrawnText& drawn = Record().Texts.at(0);
+    EXPECT_EQ(drawn.Font, (toolkit::Font{L"Tahoma", 12, Rgb(0, 51, 100)}));
+    EXPECT_EQ(drawn.Clip, (toolkit::Rect{0, 205, 65, 220}));
+    MoveOver(Command::LockStation);
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Lock"});
+    platform.PointerMove(Id(), 62, 70);
+    EXPECT_TRUE(Texts().empty());
+
+    MoveOver(Command::Exit);
+    program.State.Settings.ShowHints = false;
+    MoveOver(Command::Exit, 12);
+    EXPECT_TRUE(Texts().empty());
+    MoveOver(Command::Hibernate);
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(Toolbar, MuteTwiceSwapsTheGlyphAndBothCaptions) {
+    Start();
+    const toolkit::Bitmap speaker = art::ToBitmap(art::DrawGlyphStrip(art::Glyph::Speaker));
+    const toolkit::Bitmap muted = art::ToBitmap(art::DrawGlyphStrip(art::Glyph::SpeakerMuted));
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), speaker);
+
+    Click(Command::Mute);
+    EXPECT_TRUE(program.State.Muted);
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), muted);
+    EXPECT_EQ(Bar().Button(Command::Mute).CellCount(), 4);
+    EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Unmute");
+    EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Unmute");
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Unmute"});
+
+    ChooseMenuItem(Command::Mute); // the item does the same
+    EXPECT_FALSE(program.State.Muted);
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), speaker);
+    EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Mute");
+    EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Mute");
+}
+
+// What a command left on the fakes, as one text.
+std::string CallsOn(sys::FakeSystem& fakes) {
+    std::string calls;
+    for (const std::string& call : fakes.Power.Calls) {
+        calls += call + "; ";
+    }
+    for (const auto& command : fakes.Commands.Commands) {
+        calls += command.Name + "(" + std::to_string(command.Window) + "); ";
+    }
+    for (const auto& opened : fakes.Shell.Openings) {
+        calls += "Open(" + std::to_string(opened.Owner) + ", " +
+                 std::string(opened.Address.begin(), opened.Address.end()) + "); ";
+    }
+    calls += std::to_string(fakes.Keyboard.VolumeMuteStrokes) + " mute keys";
+    return calls;
+}
+
+TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
+    struct Case {
+        Command Which;
+        const char* Expected; // a part of what it calls
+    };
+    const Case cases[] = {
+        {Command::StandBy, "SetSuspendState(false, false)"},
+        {Command::Hibernate, "SetSuspendState(true, false)"},
+        {Command::LockStation, "LockWorkStation"},
+        {Command::LogOff, "EndSession(LogOff, false)"},
+        {Command::Screensaver, "ScreenSaver("},
+        {Command::MonitorOff, "DisplayOff("},
+        {Command::Restart, "EndSession(Reboot, false)"},
+        {Command::ShutDown, "EndSession(ShutDown, false)"},
+        {Command::Mute, "1 mute keys"},
+        {Command::HelpPage, "Open("},
+    };
+    for (const Case& c : cases) {
+        std::string byButton;
+        std::string byItem;
+        for (bool fromMenu : {false, true}) {
+            toolkit::HeadlessPlatform platform;
+            sys::FakeSystem fakes;
+            fakes.Folders.Folders[sys::UserFolder::Documents] = Documents;
+            fakes.Files.Directories.insert(Documents);
+            sys::System system = fakes.View();
+            Program program(platform, system);
+            ASSERT_TRUE(program.Start());
+            program.Run();
+            fakes.Power.Calls.clear();
+            if (fromMenu) {
+                platform.RightClickTrayIcon(0);
+                platform.ChooseTrayMenuItem(0, int(c.Which));
+                byItem = CallsOn(fakes);
+            } else {
+                const RoundGlyphButton& button = program.Toolbar->Button(c.Which);
+                const WindowId id = program.Toolbar->Handle();
+                platform.ButtonDown(id, toolkit::MouseButton::Left, button.Left() + 9,
+                                    button.Top() + 9);
+                platform.ButtonUp(id, toolkit::MouseButton::Left, button.Left() + 9,
+                                  button.Top() + 9);
+                byButton = CallsOn(fakes);
+            }
+        }
+        EXPECT_THAT(byButton, testing::HasSubstr(c.Expected)) << int(c.Which);
+        EXPECT_EQ(byItem, byButton) << int(c.Which);
+    }
+}
+
+TEST_F(Toolbar, TrayIconAndMenuInGridOrder) {
+    Start();
+    ASSERT_EQ(platform.TrayIcons().size(), 1u);
+    const auto& tray = platform.TrayIcons()[0];
+    EXPECT_TRUE(tray.Visible);
+    EXPECT_EQ(tray.Hint, L"Orvalis 1.1");
+    EXPECT_EQ(tray.Icon.Width, 16);
+    EXPECT_EQ(tray.Icon.Height, 16);
+
+    platform.RightClickTrayIcon(0);
+    const std::vector<std::wstring> captions{
+        L"Stand By", L"Hibernate", L"Lock", L"Log Off",  L"Screensaver", L"Monitor Off",
+        L"Restart",  L"Shut Down", L"Mute", L"Settings", L"Help Page",   L"Exit"};
+    ASSERT_EQ(tray.OpenMenu.size(), captions.size());
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(tray.OpenMenu[i].Caption, captions[i]);
+        EXPECT_TRUE(tray.OpenMenu[i].Enabled);
+    }
+    const std::vector<std::wstring> hints{L"Stand By", L"Hibernate",   L"Lock Station",
+                                          L"Log Off",  L"Screensaver", L"Monitor Off",
+                                          L"Restart",  L"Shut Down",   L"",
+                                          L"Settings", L"Help Page",   L"Exit"};
+    for (int i = 0; i < ToolbarWindow::CommandCount; ++i) {
+        EXPECT_EQ(Bar().Button(Command(i)).Hint, hints[i]);
+        EXPECT_FALSE(Bar().CaptionLabel(Command(i)).Visible());
+    }
+}
+
+TEST_F(Toolbar, TrayIconFollowsShowTrayIcon) {
+    Settings stored;
+    stored.ShowTrayIcon = false;
+    StoreFile(stored);
+    Start();
+    EXPECT_FALSE(platform.TrayIcons()[0].Visible);
+    Bar().SetTrayIconVisible(true);
+    EXPECT_TRUE(platform.TrayIcons()[0].Visible);
+}
+
+TEST_F(Toolbar, StandByAndHibernateAreEnabledByWhatTheMachineAllows) {
+    for (const auto& [suspend, hibernate] : {std::pair{0, 1}, {1, 0}}) {
+        toolkit::HeadlessPlatform otherPlatform;
+        fakes.Power.SuspendAllowed = suspend != 0;
+        fakes.Power.HibernateAllowed = hibernate != 0;
+        Program other(otherPlatform, system);
+        ASSERT_TRUE(other.Start());
+        ToolbarWindow& bar = *other.Toolbar;
+        EXPECT_EQ(bar.Button(Command::StandBy).Enabled(), suspend != 0);
+        EXPECT_EQ(bar.MenuItem(Command::StandBy).Enabled, suspend != 0);
+        EXPECT_EQ(bar.Button(Command::Hibernate).Enabled(), hibernate != 0);
+        EXPECT_EQ(bar.MenuItem(Command::Hibernate).Enabled, hibernate != 0);
+        EXPECT_TRUE(bar.Button(Command::LockStation).Enabled());
+        other.End();
+    }
+}
+
+TEST_F(Toolbar, StartUpMakesOrRemovesTheShortcutLast) {
+    const std::wstring shortcut = L"C:\\Users\\ana\\Startup\\Orvalis.lnk";
+    Start();
+    const auto made = fakes.Links.Shortcuts.find(shortcut);
+    ASSERT_NE(made, fakes.Links.Shortcuts.end());
+    EXPECT_EQ(made->second.Target, platform.ExecutablePathForTest);
+    EXPECT_EQ(made->second.WorkingDirectory, L"C:\\Program Files\\Orvalis\\");
+    program.End();
+
+    Settings stored;
+    stored.AutoRun = false;
+    StoreFile(stored);
+    fakes.Files.Files[shortcut] = {};
+    toolkit::HeadlessPlatform otherPlatform;
+    Program other(otherPlatform, system);
+    ASSERT_TRUE(other.Start());
+    EXPECT_FALSE(fakes.Files.FileExists(shortcut));
+}
+
+TEST_F(Toolbar, ShortcutThatCannotBeMadeIsReportedAndStartUpIsComplete) {
+    fakes.Links.FailCreation = true;
+    Start();
+    ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(platform.ErrorBoxes()[0].Caption, L"Orvalis");
+    EXPECT_EQ(platform.ErrorBoxes()[0].Text, L"The shell link object cannot be created.");
+    EXPECT_TRUE(platform.TrayIcons()[0].Visible);
+    EXPECT_TRUE(Bar().HideTimerRunning());
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), -140);
+}
+
+TEST_F(Toolbar, ExitFromButtonAndFromMenu) {
+    Start();
+    Click(Command::Exit);
+    EXPECT_TRUE(program.Application.Terminated());
+
+    toolkit::HeadlessPlatform otherPlatform;
+    Program other(otherPlatform, system);
+    ASSERT_TRUE(other.Start());
+    other.Run();
+    otherPlatform.RightClickTrayIcon(0);
+    otherPlatform.ChooseTrayMenuItem(0, int(Command::Exit));
+    EXPECT_TRUE(other.Application.Terminated());
+}
+
+TEST_F(Toolbar, HookAndHotKeyAreSetUpAgainAfterResumeAndRemovedAtTheEnd) {
+    fakes.HotKeys.TakenElsewhere = true;
+    Start();
+    EXPECT_TRUE(fakes.Hook.Installed());
+    EXPECT_TRUE(fakes.HotKeys.Registered.empty());
+
+    fakes.HotKeys.TakenElsewhere = false;
+    platform.ResumeSession(Id());
+    EXPECT_EQ(fakes.Hook.InstallCalls, 2);
+    EXPECT_TRUE(fakes.Hook.Installed());
+    EXPECT_EQ(fakes.HotKeys.Registered.size(), 1u);
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+
+    program.End();
+    EXPECT_FALSE(fakes.Hook.Installed());
+    EXPECT_TRUE(fakes.HotKeys.Registered.empty());
+    EXPECT_FALSE(platform.TrayIcons()[0].Visible);
+}
+
+} // namespace
