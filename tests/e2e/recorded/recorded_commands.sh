@@ -27,6 +27,9 @@ run_commands() { # what: click each of the grid indices given after it
     done
 }
 
+# Wine's power-profile library refuses stand-by, so Stand By's button and item
+# are disabled there; hibernation is allowed.
+
 # Options off, from the buttons: nothing forced, no wake-up timer.
 write_command_settings 00 00 00 00 00 00 00
 run_commands buttons 2 3 4 5 6 7 8 8 10 0 1
@@ -39,18 +42,15 @@ ExitWindowsEx 1 0
 VolumeMuteKey
 VolumeMuteKey
 $help_line
-SetSystemPowerState 1 0
 SetSystemPowerState 0 0"
-check_eq "actions of the buttons, options off" "$expected" "$(logged_lines 11)"
+check_eq "actions of the buttons, options off" "$expected" "$(logged_lines 10)"
 stop_wine
 
 # Options on, from the tray menu: everything forced, both wake-ups on with
-# 01:30. The wake-up is armed before the stand-by; the hibernation after it
-# finds that timer armed and keeps it.
+# 01:30. The wake-up is armed before the hibernation begins.
 write_command_settings 01 01 01 01 01 01 01
-run_commands menu 0 1 3 6 7 2 4 5 8 10
+run_commands menu 1 3 6 7 2 4 5 8 10
 expected="WakeTimerArmed 5400
-SetSystemPowerState 1 1
 SetSystemPowerState 0 1
 ExitWindowsEx 4 0
 ExitWindowsEx 6 0
@@ -60,4 +60,4 @@ ScreenSaver
 MonitorOff
 VolumeMuteKey
 $help_line"
-check_eq "actions of the tray menu, options on" "$expected" "$(logged_lines 11)"
+check_eq "actions of the tray menu, options on" "$expected" "$(logged_lines 10)"

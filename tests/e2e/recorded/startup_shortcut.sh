@@ -9,11 +9,14 @@ startup_folder() {
     local user
     for user in "$WINEPREFIX"/drive_c/users/*; do
         [[ $(basename "$user") == Public ]] && continue
-        echo "$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Startup"
+        find "$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" -maxdepth 1 \
+            -iname startup | head -1
         return
     done
 }
-shortcut="$(startup_folder)/Orvalis.lnk"
+folder=$(startup_folder)
+[[ -n "$folder" ]] || fail "the prefix has no Startup folder"
+shortcut="$folder/Orvalis.lnk"
 rm -rf "$SETTINGS_FOLDER" "$shortcut"
 
 start_orvalis
