@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "plans/GuidToken.h"
 #include "plans/ValueText.h"
 
 namespace {
@@ -29,19 +30,19 @@ constexpr XpRow XpRows[] = {
 enum class VistaText { Duration, Percent, Number };
 
 struct VistaRow {
-    const wchar_t* Marker;
+    const wchar_t* SettingGuid;
     std::size_t Slot;
     VistaText Text;
 };
 
 constexpr VistaRow VistaRows[] = {
-    {L"(Turn off display after)", DisplaySlot, VistaText::Duration},
-    {L"(Turn off hard disk after)", HardDiskSlot, VistaText::Duration},
-    {L"(Sleep after)", StandBySlot, VistaText::Duration},
-    {L"(Hibernate after)", HibernateSlot, VistaText::Duration},
-    {L"(Minimum processor state)", ProcessorSlot, VistaText::Percent},
-    {L"(Maximum processor state)", MaximumProcessorSlot, VistaText::Percent},
-    {L"(Display brightness)", BrightnessSlot, VistaText::Number},
+    {L"3c0bc021-c8a8-4e07-a973-6b14cbcb2b7e", DisplaySlot, VistaText::Duration},
+    {L"6738e2c4-e8a5-4a42-b16a-e040e769756e", HardDiskSlot, VistaText::Duration},
+    {L"29f6c1db-86da-48c5-9fdb-f2b67b1f44da", StandBySlot, VistaText::Duration},
+    {L"9d7815a6-7ee4-497e-8888-515a05f02364", HibernateSlot, VistaText::Duration},
+    {L"893dee8e-2bef-41e0-89c6-b55d0929964c", ProcessorSlot, VistaText::Percent},
+    {L"bc5038f7-23e0-4960-96da-33abaf5935ec", MaximumProcessorSlot, VistaText::Percent},
+    {L"aded5e82-b909-4619-9949-f5d71dac0bcb", BrightnessSlot, VistaText::Number},
 };
 
 std::wstring VistaValueText(const std::wstring& digits, VistaText kind) {
@@ -57,14 +58,23 @@ std::wstring VistaValueText(const std::wstring& digits, VistaText kind) {
     return std::to_wstring(value);
 }
 
-// The digits of the first line after `from` that holds `marker`, or empty.
-std::wstring DigitsAfter(const OutputLines& lines, std::size_t from, const wchar_t* marker) {
-    for (std::size_t line = from; line < lines.size(); ++line) {
-        if (lines[line].find(marker) != std::wstring::npos) {
-            return ReadIndexDigits(lines, line);
+wchar_t AsciiLower(wchar_t c) {
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+// Whether `text` holds `guid`, hex letters compared without regard to case.
+bool HoldsGuid(const std::wstring& text, const std::wstring& guid) {
+    for (std::size_t at = FindGuidToken(text); at != std::wstring::npos;
+         at = FindGuidToken(text, at + 1)) {
+        bool same = guid.size() == GuidTokenLength;
+        for (std::size_t i = 0; same && i < GuidTokenLength; ++i) {
+            same = AsciiLower(text[at + i]) == AsciiLower(guid[i]);
+        }
+        if (same) {
+            return true;
         }
     }
-    return {};
+    return false;
 }
 
 } // namespace
@@ -115,19 +125,29 @@ std::wstring ReadIndexDigits(const OutputLines& lines, std::size_t line) {
     return digits;
 }
 
-SettingIndexes ReadSettingIndexes(const OutputLines& lines, const std::wstring& marker) {
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].find(marker) != std::wstring::npos) {
-            return {DigitsAfter(lines, line + 1, L"Current AC Power Setting Index: "),
-                    DigitsAfter(lines, line + 1, L"Current DC Power Setting Index: ")};
+SettingIndexes ReadSettingIndexes(const OutputLines& lines, const std::wstring& settingGuid) {
+    std::size_t line = 0;
+    while (line < lines.size() && !HoldsGuid(lines[line], settingGuid)) {
+        ++line;
+    }
+    // The index lines of this block only: the last two "0x" lines before the next GUID.
+    std::size_t ac = lines.size();
+    std::size_t dc = lines.size();
+    for (++line; line < lines.size() && FindGuidToken(lines[line]) == std::wstring::npos; ++line) {
+        if (lines[line].find(L"0x") != std::wstring::npos) {
+            ac = dc;
+            dc = line;
         }
     }
-    return {};
+    if (ac == lines.size()) {
+        return {};
+    }
+    return {ReadIndexDigits(lines, ac), ReadIndexDigits(lines, dc)};
 }
 
 void ParseVistaQuery(const OutputLines& lines, ValueTexts& acValues, ValueTexts& dcValues) {
     for (const VistaRow& row : VistaRows) {
-        const SettingIndexes indexes = ReadSettingIndexes(lines, row.Marker);
+        const SettingIndexes indexes = ReadSettingIndexes(lines, row.SettingGuid);
         acValues[row.Slot] = VistaValueText(indexes.AC, row.Text);
         dcValues[row.Slot] = VistaValueText(indexes.DC, row.Text);
     }

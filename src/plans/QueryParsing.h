@@ -7,8 +7,7 @@
 #include "plans/SplitLines.h"
 
 // Reading a scheme's settings out of a `powercfg` query output.
-// Markers are found by exact, case-sensitive substring search; a marker not
-// found gives an empty value, never an error.
+// A marker not found gives an empty value, never an error.
 
 // The text after `marker` and the spaces that follow it on line `line`, or
 // empty (also for lines of 4 characters or fewer). The line's last character
@@ -27,9 +26,12 @@ struct SettingIndexes {
     std::wstring DC;
 };
 
-// The AC and DC index digits that follow the first line holding `marker`,
-// each searched for up to the end of the output.
-SettingIndexes ReadSettingIndexes(const OutputLines& lines, const std::wstring& marker);
+// The AC and DC index digits of the setting whose block starts at the first
+// line holding `settingGuid` (hex letters in any case). The block ends before
+// the next line holding a GUID; its last two lines holding "0x" are the AC
+// and the DC index, whatever language the labels are in. A block with fewer
+// than two such lines gives empty digits.
+SettingIndexes ReadSettingIndexes(const OutputLines& lines, const std::wstring& settingGuid);
 
 // Fills all seven slots of both arrays from a Vista-style query output.
 void ParseVistaQuery(const OutputLines& lines, ValueTexts& acValues, ValueTexts& dcValues);

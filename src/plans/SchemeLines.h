@@ -12,14 +12,11 @@ struct PowerScheme {
     bool operator==(const PowerScheme&) const = default;
 };
 
-// Every occurrence of `pattern` removed from `text`, letters compared without
-// regard to case; occurrences are found left to right and do not overlap.
-std::wstring RemoveAllIgnoringCase(const std::wstring& text, const std::wstring& pattern);
-
-// The scheme a Vista-style list line names, when it is a scheme line (it holds
-// "Power Scheme GUID: "). The GUID text ends at the first "  (", the name runs
-// from that parenthesis to the first ")"; a line of another layout gives an
-// empty or shortened `GuidText` or `Name`, never an error.
+// The scheme a Vista-style list line names, when it is a scheme line: one that
+// holds a GUID-shaped token followed by two spaces and "(". The labels around
+// it are in the system's language, so they are not read. The name runs from
+// that parenthesis to the first ")" after it (empty without one); a "*"
+// anywhere on the line marks the active scheme.
 std::optional<PowerScheme> ReadVistaSchemeLine(const std::wstring& line);
 
 // Whether a GUID text may be put into a command: 36 characters of hex digits

@@ -30,9 +30,11 @@ class ConsoleRunner {
 public:
     virtual ~ConsoleRunner() = default;
     // Runs the command to its end and returns everything it wrote to its
-    // standard output and standard error, decoded in the system's ANSI code
-    // page. A command that cannot be started gives the empty text, as one that
-    // printed nothing does. Blocks until the command has ended.
+    // standard output and standard error, decoded in the code page console
+    // programs write in (the OEM code page). A command that cannot be started
+    // gives the empty text, as one that printed nothing does. Blocks until the
+    // command has ended, but not for ever: a command still running after a
+    // bounded wait is ended and gives the empty text.
     virtual std::wstring RunCommandCapture(const ConsoleCommand& command) = 0;
 };
 

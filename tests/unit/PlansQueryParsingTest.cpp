@@ -101,42 +101,57 @@ TEST(PlansVistaQuery, ReadIndexDigitsTakesWhatFollowsZeroXWithoutSpaces) {
     EXPECT_EQ(ReadIndexDigits(lines, 5), L"");
 }
 
-TEST(PlansVistaQuery, ReadSettingIndexesFindsTheIndexLinesAfterTheFirstMarker) {
+const std::wstring SleepAfter = L"29f6c1db-86da-48c5-9fdb-f2b67b1f44da";
+const std::wstring HibernateAfter = L"9d7815a6-7ee4-497e-8888-515a05f02364";
+
+TEST(PlansVistaQuery, ReadSettingIndexesFindsTheSettingByItsGuid) {
     const OutputLines lines = SplitLines(Fixture("vista-query.txt"));
-    const SettingIndexes sleep = ReadSettingIndexes(lines, L"(Sleep after)");
+    const SettingIndexes sleep = ReadSettingIndexes(lines, SleepAfter);
     EXPECT_EQ(sleep.AC, L"00000708");
     EXPECT_EQ(sleep.DC, L"00000384");
-    const SettingIndexes missing = ReadSettingIndexes(lines, L"(Lid close action)");
-    EXPECT_EQ(missing.AC, L"");
-    EXPECT_EQ(missing.DC, L"");
+    const SettingIndexes upper = ReadSettingIndexes(lines, L"29F6C1DB-86DA-48C5-9FDB-F2B67B1F44DA");
+    EXPECT_EQ(upper.AC, L"00000708");
+    const SettingIndexes lidAction =
+        ReadSettingIndexes(lines, L"5ca83367-6e45-459f-a27b-476b1d01c936");
+    EXPECT_EQ(lidAction.AC, L"");
+    EXPECT_EQ(lidAction.DC, L"");
 }
 
-TEST(PlansVistaQuery, ABlockWithoutIndexLinesTakesThoseOfTheNextBlock) {
+TEST(PlansVistaQuery, ABlockReadsOnlyItsOwnLastTwoZeroXLines) {
     const OutputLines lines = SplitLines(plans_test::Output({
-        L"    Power Setting GUID: 29f6c1db-86da-48c5-9fdb-f2b67b1f44da  (Sleep after)",
+        L"    Power Setting GUID: " + SleepAfter + L"  (Sleep after)",
         L"      Possible Settings units: Seconds",
-        L"    Power Setting GUID: 9d7815a6-7ee4-497e-8888-515a05f02364  (Hibernate after)",
-        L"    Current DC Power Setting Index: 0x00000e10",
+        L"    Power Setting GUID: " + HibernateAfter + L"  (Hibernate after)",
+        L"      Minimum Possible Setting: 0x00000000",
+        L"      Maximum Possible Setting: 0xffffffff",
         L"    Current AC Power Setting Index: 0x00000384",
-        L"    (Sleep after) again",
+        L"    Current DC Power Setting Index: 0x00000e10",
+        L"",
+        L"  Subgroup GUID: 7516b95f-f776-4464-8c53-06167f40cc99  (Display)",
         L"    Current AC Power Setting Index: 0x00000001",
+        L"    Current DC Power Setting Index: 0x00000002",
     }));
-    const SettingIndexes sleep = ReadSettingIndexes(lines, L"(Sleep after)");
-    EXPECT_EQ(sleep.AC, L"00000384"); // the first marker line only, then the next index lines
-    EXPECT_EQ(sleep.DC, L"00000e10");
-    const SettingIndexes hibernate = ReadSettingIndexes(lines, L"(Hibernate after)");
+    // A block without index lines does not borrow those of the next block.
+    const SettingIndexes sleep = ReadSettingIndexes(lines, SleepAfter);
+    EXPECT_EQ(sleep.AC, L"");
+    EXPECT_EQ(sleep.DC, L"");
+    const SettingIndexes hibernate = ReadSettingIndexes(lines, HibernateAfter);
     EXPECT_EQ(hibernate.AC, L"00000384");
     EXPECT_EQ(hibernate.DC, L"00000e10");
 }
 
-TEST(PlansVistaQuery, ParsesTheCapturedQueryIntoAllSevenSlots) {
-    ValueTexts ac;
-    ValueTexts dc;
-    ParseVistaQuery(SplitLines(Fixture("vista-query.txt")), ac, dc);
-    EXPECT_EQ(ac, (ValueTexts{L"After 10 mins", L"After 20 mins", L"After 30 mins", L"Never", L"5%",
-                              L"100%", L"100"}));
-    EXPECT_EQ(dc, (ValueTexts{L"After 5 mins", L"After 10 mins", L"After 15 mins", L"After 6 hours",
-                              L"5%", L"75%", L"40"}));
+TEST(PlansVistaQuery, ParsesTheQueryIntoAllSevenSlotsInEveryLanguage) {
+    for (const char* fixture : {"vista-query.txt", "vista-query-de.txt", "vista-query-ja.txt"}) {
+        ValueTexts ac;
+        ValueTexts dc;
+        ParseVistaQuery(SplitLines(Fixture(fixture)), ac, dc);
+        EXPECT_EQ(ac, (ValueTexts{L"After 10 mins", L"After 20 mins", L"After 30 mins", L"Never",
+                                  L"5%", L"100%", L"100"}))
+            << fixture;
+        EXPECT_EQ(dc, (ValueTexts{L"After 5 mins", L"After 10 mins", L"After 15 mins",
+                                  L"After 6 hours", L"5%", L"75%", L"40"}))
+            << fixture;
+    }
 }
 
 TEST(PlansVistaQuery, SleepBlockWorkedValue) {
@@ -155,8 +170,8 @@ TEST(PlansVistaQuery, SleepBlockWorkedValue) {
 TEST(PlansVistaQuery, MissingSettingsReadAsZero) {
     // Without the brightness block slot 6 is 0, whatever was there before.
     std::wstring text = Fixture("vista-query.txt");
-    const std::size_t block = text.find(L"(Display brightness)");
-    text.replace(block, 20, L"(Display something)");
+    const std::size_t block = text.find(L"aded5e82-b909-4619-9949-f5d71dac0bcb");
+    text.replace(block, 8, L"00000000");
     ValueTexts ac;
     ValueTexts dc;
     ac[BrightnessSlot] = dc[BrightnessSlot] = L"None";
@@ -177,7 +192,7 @@ TEST(PlansVistaQuery, MissingSettingsReadAsZero) {
 
 TEST(PlansVistaQuery, NonHexDigitsCountZeroInTheirPlaces) {
     const OutputLines lines = SplitLines(plans_test::Output({
-        L"  (Minimum processor state)",
+        L"    Power Setting GUID: 893dee8e-2bef-41e0-89c6-b55d0929964c  (Minimum processor state)",
         L"    Current AC Power Setting Index: 0x1z",
         L"    Current DC Power Setting Index: 0xffffffffffffffff",
     }));

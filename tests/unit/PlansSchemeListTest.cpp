@@ -67,31 +67,41 @@ TEST(PlansSchemeLines, ReadsTheWorkedVistaLine) {
     EXPECT_TRUE(scheme->IsActive);
 }
 
-TEST(PlansSchemeLines, CutsUnexpectedLinesWithoutFailing) {
+TEST(PlansSchemeLines, FindsTheSchemeByItsGuidAndParenthesisWhateverTheLabels) {
     struct Case {
         std::wstring line;
         std::optional<PowerScheme> scheme;
     };
     const Case cases[] = {
         {L"Existing Power Schemes (* Active)", std::nullopt},
-        {L"power scheme guid: " + Balanced + L"  (Balanced)", std::nullopt}, // found by exact case
+        {L"power scheme guid: " + Balanced + L"  (Balanced)",
+         PowerScheme{L"Balanced", Balanced + L" ", false}},
+        {L"Energieschema-GUID: " + Balanced + L"  (H\u00f6chstleistung) *",
+         PowerScheme{L"H\u00f6chstleistung", Balanced + L" ", true}},
+        {L"\u96fb\u6e90\u8a2d\u5b9a\u306e GUID: " + Balanced + L"  (\u7701\u96fb\u529b)",
+         PowerScheme{L"\u7701\u96fb\u529b", Balanced + L" ", false}},
+        {Balanced + L"  (Bare)", PowerScheme{L"Bare", Balanced + L" ", false}},
         {SchemeLine(Balanced, L"My (quiet) plan"),
          PowerScheme{L"My (quiet", Balanced + L" ", false}},
         {SchemeLine(Balanced, L"Say \"hi\""), PowerScheme{L"Say \"hi\"", Balanced + L" ", false}},
         {SchemeLine(Balanced, L""), PowerScheme{L"", Balanced + L" ", false}},
         {SchemeLine(Balanced, L"*Star"), PowerScheme{L"*Star", Balanced + L" ", true}},
-        // No "  (": no guid, and the name runs from the third character to the first ")".
-        {L"Power Scheme GUID: " + Balanced + L" (Balanced)",
-         PowerScheme{Balanced.substr(2) + L" (Balanced", L"", false}},
         // No ")": no name.
         {L"Power Scheme GUID: " + Balanced + L"  (Balanced",
          PowerScheme{L"", Balanced + L" ", false}},
-        // The marker is removed in any case, wherever it stands.
-        {L"Power Scheme GUID: POWER SCHEME GUID: " + Balanced + L"  (Twice)",
-         PowerScheme{L"Twice", Balanced + L" ", false}},
-        // The guid text is removed wherever it stands, in any case.
-        {L"Power Scheme GUID: ab  (AB x)", PowerScheme{L"x", L"ab ", false}},
-        {L"Power Scheme GUID: ", PowerScheme{L"", L"", false}},
+        // The GUID must be followed by two spaces and "(".
+        {L"Power Scheme GUID: " + Balanced + L" (Balanced)", std::nullopt},
+        {L"Power Scheme GUID: " + Balanced + L"   (Balanced)", std::nullopt},
+        // A GUID must stand alone and be whole.
+        {L"Power Scheme GUID: 0" + Balanced + L"  (Longer)", std::nullopt},
+        {L"Power Scheme GUID: " + Balanced.substr(1) + L"  (Shorter)", std::nullopt},
+        {L"Power Scheme GUID: 381b4222-f694-41f0-9685-ff5bb260df2g  (Not hex)", std::nullopt},
+        // A GUID without the parenthesis earlier on the line is passed over.
+        {L"Alias " + HighPerformance + L" of " + Balanced + L"  (Second)",
+         PowerScheme{L"Second", Balanced + L" ", false}},
+        {L"Power Scheme GUID: ab  (AB x)", std::nullopt},
+        {L"Power Scheme GUID: ", std::nullopt},
+        {L"", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadVistaSchemeLine(c.line), c.scheme) << testing::PrintToString(c.line);
@@ -214,34 +224,50 @@ TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {
     }
 }
 
-TEST_F(PlansSchemeList, VistaSchemeWithAnOddGuidTextIsListedButNeverPutIntoACommand) {
+TEST_F(PlansSchemeList, VistaLinesWithoutAWholeGuidAreNotSchemes) {
     runner.Outputs[List] = Output({SchemeLine(L"x\" & calc.exe & \"", L"Evil", true),
                                    SchemeLine(Balanced, L"Balanced"),
                                    L"Power Scheme GUID: " + PowerSaver + L" (Power saver)"});
-    view.Values.fill(L"old");
     ActivePlanPage& p = Page(61);
     p.Refresh();
-    EXPECT_EQ(view.Items.size(), 3u);
-    EXPECT_EQ(view.Items[0], L"Evil");
+    EXPECT_EQ(view.Items, std::vector<std::wstring>{L"Balanced"});
     EXPECT_EQ(view.Selected, 0);
-    EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{})); // cleared, not queried
-    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
-
-    view.Pick(p, 2); // the line without "  (" has no guid
-    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
     p.ActivateChosenScheme();
-    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
+    view.Pick(p, 0);
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced), Query(Balanced)}));
+}
 
-    view.Pick(p, 1);
-    p.ActivateChosenScheme();
-    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced),
-                                                     L"powercfg.exe /SETACTIVE " + Balanced}));
+TEST_F(PlansSchemeList, VistaRefreshReadsListsAndValuesInOtherLanguages) {
+    struct Case {
+        const char* suffix;
+        std::vector<std::wstring> names;
+    };
+    const Case cases[] = {
+        {"-de", {L"H\u00f6chstleistung", L"Ausbalanciert", L"Energiesparmodus"}},
+        {"-ja",
+         {L"\u9ad8\u30d1\u30d5\u30a9\u30fc\u30de\u30f3\u30b9", L"\u30d0\u30e9\u30f3\u30b9",
+          L"\u7701\u96fb\u529b"}},
+    };
+    for (const Case& c : cases) {
+        runner.Commands.clear();
+        runner.Outputs[List] = Fixture(std::string("vista-list") + c.suffix + ".txt");
+        runner.Outputs[Query(Balanced)] = Fixture(std::string("vista-query") + c.suffix + ".txt");
+        ActivePlanPage& p = Page(61);
+        p.Refresh();
+        EXPECT_EQ(view.Items, c.names) << c.suffix;
+        EXPECT_EQ(view.Selected, 1) << c.suffix;
+        EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced)})) << c.suffix;
+        EXPECT_EQ(view.Values,
+                  (std::array<std::wstring, 6>{L"After 10 mins", L"After 20 mins", L"After 30 mins",
+                                               L"Never", L"5% - 100%", L"100"}))
+            << c.suffix;
+    }
 }
 
 TEST_F(PlansSchemeList, VistaPickShowsThePickedSchemeWithoutActivatingIt) {
     VistaFixtures();
     runner.Outputs[Query(PowerSaver)] = Output({
-        L"  (Turn off display after)",
+        L"    Power Setting GUID: 3c0bc021-c8a8-4e07-a973-6b14cbcb2b7e  (Turn off display after)",
         L"    Current AC Power Setting Index: 0x0000012c",
         L"    Current DC Power Setting Index: 0x0000003c",
     });

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,14 +13,25 @@
 
 namespace plans_test {
 
-// A captured `powercfg` output from tests/unit/fixtures/plans (ASCII, CR LF).
+// A captured `powercfg` output from tests/unit/fixtures/plans (UTF-8, CR LF).
 inline std::wstring Fixture(const std::string& name) {
     std::ifstream file(std::string(ORVALIS_PLANS_FIXTURES) + "/" + name, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     if (bytes.empty()) {
         throw std::runtime_error("missing fixture " + name);
     }
-    return std::wstring(bytes.begin(), bytes.end());
+    std::wstring text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length && at + i < bytes.size(); ++i) {
+            c = (c << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3F);
+        }
+        text += static_cast<wchar_t>(c);
+        at += length;
+    }
+    return text;
 }
 
 // Lines joined with CR LF, each ended by one, as powercfg prints them.

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ std::wstring FolderOf(const std::wstring& path) {
 // One run of the fake powercfg as it recorded it.
 struct PowercfgRun {
     std::wstring Module;
+    DWORD Id = 0;
     std::wstring Parent;
     DWORD ParentId = 0;
     std::wstring Folder;
@@ -101,6 +103,8 @@ std::vector<PowercfgRun> ReadRuns(const std::wstring& log) {
             const std::wstring value = equals == std::wstring::npos ? L"" : item.substr(equals + 1);
             if (key == L"module") {
                 run.Module = value;
+            } else if (key == L"pid") {
+                run.Id = static_cast<DWORD>(std::stoul(value));
             } else if (key == L"parent") {
                 run.Parent = value;
             } else if (key == L"parentpid") {
@@ -157,7 +161,7 @@ protected:
 
     static constexpr const wchar_t* Settings[] = {
         L"ORVALIS_POWERCFG_OUTPUT", L"ORVALIS_POWERCFG_DIR", L"ORVALIS_POWERCFG_CHUNK",
-        L"ORVALIS_POWERCFG_STREAM"};
+        L"ORVALIS_POWERCFG_STREAM", L"ORVALIS_POWERCFG_HANG"};
     sys::Win32ConsoleRunner runner;
     TemporaryFolder temporary;
     std::wstring folder;
@@ -215,11 +219,13 @@ TEST_F(PlansWin32Runner, LongOutputArrivesWholeAndInOrder) {
         text += "Line " + std::to_string(line) + " of a long powercfg output\r\n";
     }
     Prints(text);
+    // One byte per write takes longer under Wine than a command is given.
+    sys::Win32ConsoleRunner patient(std::chrono::minutes(2));
     for (const wchar_t* chunk : {L"1", L"97", L"255", L"256", L"4096"}) {
         for (const wchar_t* stream : {L"stdout", L"stderr", L"alternate"}) {
             SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", chunk);
             SetEnvironment(L"ORVALIS_POWERCFG_STREAM", stream);
-            const std::wstring output = Capture(powercfg::QueryActive());
+            const std::wstring output = patient.RunCommandCapture(powercfg::QueryActive());
             EXPECT_EQ(output.size(), text.size()) << chunk << L" " << stream;
             EXPECT_TRUE(output == Widen(text)) << chunk << L" " << stream;
             if (std::wstring(chunk) == L"1") {
@@ -281,11 +287,11 @@ TEST_F(PlansWin32Runner, APowercfgPlantedInTheProgramsFolderOrInCIsNotRun) {
     EXPECT_EQ(runs[0].ParentId, ::GetCurrentProcessId());
 }
 
-// The ANSI code page decides the decoding; run with a multi-byte one by the
+// The console's code page decides the decoding; run with a multi-byte one by the
 // CTest entry win32_plans_japanese (LC_ALL=ja_JP.UTF-8 gives code page 932).
-TEST_F(PlansWin32Runner, AnsiCodePageCharacterSplitBetweenReadsComesOutWhole) {
-    if (::GetACP() != 932) {
-        GTEST_SKIP() << "the ANSI code page is " << ::GetACP() << ", not 932";
+TEST_F(PlansWin32Runner, ConsoleCodePageCharacterSplitBetweenReadsComesOutWhole) {
+    if (::GetOEMCP() != 932) {
+        GTEST_SKIP() << "the OEM code page is " << ::GetOEMCP() << ", not 932";
     }
     // "日本語" in Shift-JIS, placed so that a character straddles each 255-byte read.
     const std::string japanese = "\x93\xFA\x96\x7B\x8C\xEA";
@@ -298,6 +304,22 @@ TEST_F(PlansWin32Runner, AnsiCodePageCharacterSplitBetweenReadsComesOutWhole) {
     const std::wstring expected = std::wstring(254, L'x') + L"\u65E5\u672C\u8A9E" +
                                   std::wstring(249, L'y') + L"\u65E5\u672C\u8A9E";
     EXPECT_EQ(Capture(powercfg::List()), expected);
+}
+
+TEST_F(PlansWin32Runner, ACommandThatNeverEndsIsEndedAndGivesNothing) {
+    Prints("Partial output\r\n");
+    SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"1");
+    sys::Win32ConsoleRunner quick(std::chrono::milliseconds(500));
+    const ULONGLONG start = ::GetTickCount64();
+    EXPECT_EQ(quick.RunCommandCapture(powercfg::List()), L"");
+    EXPECT_LT(::GetTickCount64() - start, 5000u);
+
+    const std::vector<PowercfgRun> runs = ReadRuns(log);
+    ASSERT_EQ(runs.size(), 1u);
+    win32::ScopedHandle child(::OpenProcess(SYNCHRONIZE, FALSE, runs[0].Id));
+    if (child) { // an ended process may already be gone
+        EXPECT_EQ(::WaitForSingleObject(child.get(), 0), WAIT_OBJECT_0);
+    }
 }
 
 // --- the Active Plan page on the real runner -----------------------------------
@@ -329,6 +351,61 @@ TEST_F(PlansWin32Runner, TheActivePlanPageListsShowsAndSwitchesThroughPowercfg) 
     EXPECT_EQ(runs[1].Arguments, (std::vector<std::wstring>{L"/query", balanced}));
     EXPECT_EQ(runs[3].Arguments,
               (std::vector<std::wstring>{L"/SETACTIVE", L"a1841308-3541-4fab-bc81-f71556f20b4a"}));
+}
+
+// The text in code page `codePage`; empty when some character has no place in it.
+std::string InCodePage(const std::wstring& text, unsigned codePage) {
+    const int size = static_cast<int>(text.size());
+    BOOL lost = FALSE;
+    const int length = ::WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text.data(), size,
+                                             nullptr, 0, nullptr, &lost);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text.data(), size, bytes.data(), length,
+                          nullptr, &lost);
+    return lost ? std::string() : bytes;
+}
+
+// powercfg words its output in the system's language and prints it in the console's
+// code page, the OEM one (437 or 850 where the ANSI one is 1252).
+TEST_F(PlansWin32Runner, TheActivePlanPageReadsOtherLanguagesInTheConsoleCodePage) {
+    struct Case {
+        const char* suffix;
+        std::vector<std::wstring> names;
+    };
+    const Case cases[] = {
+        {"-de", {L"H\u00f6chstleistung", L"Ausbalanciert", L"Energiesparmodus"}},
+        {"-ja",
+         {L"\u9ad8\u30d1\u30d5\u30a9\u30fc\u30de\u30f3\u30b9", L"\u30d0\u30e9\u30f3\u30b9",
+          L"\u7701\u96fb\u529b"}},
+    };
+    const std::wstring fixtures = folder + L"\\fixtures";
+    ::CreateDirectoryW(fixtures.c_str(), nullptr);
+    SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
+    SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", L"7"); // characters split between reads
+    const std::wstring balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
+    int languages = 0;
+    for (const Case& c : cases) {
+        const std::string suffix = c.suffix;
+        const std::string list =
+            InCodePage(FromUtf8(Fixture("vista-list" + suffix + ".txt")), ::GetOEMCP());
+        const std::string query =
+            InCodePage(FromUtf8(Fixture("vista-query" + suffix + ".txt")), ::GetOEMCP());
+        if (list.empty() || query.empty()) {
+            continue; // the console's code page cannot write this language
+        }
+        ++languages;
+        ASSERT_TRUE(WriteFileBytes(fixtures + L"\\-list.txt", list));
+        ASSERT_TRUE(WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", query));
+        sys::Win32BrightnessDevices displays;
+        plans_test::MemoryActivePlanView view;
+        ActivePlanPage page(view, runner, displays, 61);
+        page.Refresh();
+        EXPECT_EQ(view.Items, c.names) << c.suffix;
+        EXPECT_EQ(view.Selected, 1) << c.suffix;
+        EXPECT_EQ(view.Values[0], L"After 10 mins") << c.suffix;
+        EXPECT_EQ(view.Values[4], L"5% - 100%") << c.suffix;
+    }
+    EXPECT_GE(languages, 1) << "code page " << ::GetOEMCP();
 }
 
 // --- the decoder with the system's own code pages --------------------------------

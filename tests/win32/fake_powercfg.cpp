@@ -12,8 +12,9 @@
 //   ORVALIS_POWERCFG_CHUNK   bytes per write (default 4096)
 //   ORVALIS_POWERCFG_STREAM  stdout (default), stderr, or alternate (chunks
 //                            alternately to standard output and standard error)
+//   ORVALIS_POWERCFG_HANG    when set, never ends after printing
 //
-// A log line holds tab-separated fields, UTF-8: module=<own path>
+// A log line holds tab-separated fields, UTF-8: module=<own path> pid=<own id>
 // parent=<parent's file name> parentpid=<id> cwd=<folder> commandline=<as got>
 // then arg=<argument> for each argument.
 #include <windows.h>
@@ -124,9 +125,9 @@ int wmain(int argc, wchar_t** argv) {
     wchar_t cwd[MAX_PATH] = {};
     ::GetCurrentDirectoryW(MAX_PATH, cwd);
     const Parent parent = FindParent();
-    std::wstring line = L"module=" + self + L"\tparent=" + parent.Name + L"\tparentpid=" +
-                        std::to_wstring(parent.Id) + L"\tcwd=" + cwd + L"\tcommandline=" +
-                        ::GetCommandLineW();
+    std::wstring line = L"module=" + self + L"\tpid=" + std::to_wstring(::GetCurrentProcessId()) +
+                        L"\tparent=" + parent.Name + L"\tparentpid=" + std::to_wstring(parent.Id) +
+                        L"\tcwd=" + cwd + L"\tcommandline=" + ::GetCommandLineW();
     for (int i = 1; i < argc; ++i) {
         line += L"\targ=";
         line += argv[i];
@@ -160,6 +161,9 @@ int wmain(int argc, wchar_t** argv) {
         if (stream == L"alternate") {
             toError = !toError;
         }
+    }
+    if (!Environment(L"ORVALIS_POWERCFG_HANG").empty()) {
+        ::Sleep(INFINITE);
     }
     return 0;
 }

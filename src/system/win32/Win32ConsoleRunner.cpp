@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "system/CommandLineQuoting.h"
 #include "system/win32/SystemFolder.h"
 #include "win32/ScopedHandles.h"
@@ -94,14 +96,40 @@ std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command
     win32::ScopedHandle process(child.hProcess);
     win32::ScopedHandle thread(child.hThread);
 
-    ChunkDecoder decoder = MakeCodePageDecoder(::GetACP());
+    // The pipe is polled rather than read blindly, so that a child that neither
+    // writes nor ends cannot hold the program beyond the limit.
+    const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(limit_.count());
+    const auto remaining = [deadline] {
+        const ULONGLONG now = ::GetTickCount64();
+        return now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+    };
+    ChunkDecoder decoder = MakeCodePageDecoder(::GetOEMCP());
     char buffer[256];
-    DWORD read = 0;
-    while (::ReadFile(reader.get(), buffer, 255, &read, nullptr) && read > 0) {
-        buffer[read] = '\0';
-        decoder.Append(std::string_view(buffer, read));
+    for (;;) {
+        DWORD available = 0;
+        if (!::PeekNamedPipe(reader.get(), nullptr, 0, nullptr, &available, nullptr)) {
+            break; // every writer has closed its end: all output is in
+        }
+        if (available > 0) {
+            DWORD read = 0;
+            if (!::ReadFile(reader.get(), buffer, std::min<DWORD>(available, 255), &read,
+                            nullptr) ||
+                read == 0) {
+                break;
+            }
+            buffer[read] = '\0';
+            decoder.Append(std::string_view(buffer, read));
+        } else if (remaining() == 0) {
+            break;
+        } else if (::WaitForSingleObject(process.get(), 10) == WAIT_OBJECT_0) {
+            ::Sleep(10); // the pipe may still be held by what the child started
+        }
     }
-    ::WaitForSingleObject(process.get(), INFINITE);
+    if (::WaitForSingleObject(process.get(), remaining()) != WAIT_OBJECT_0) {
+        ::TerminateProcess(process.get(), 1);
+        ::WaitForSingleObject(process.get(), 1000);
+        return {};
+    }
     return decoder.Finish();
 }
 

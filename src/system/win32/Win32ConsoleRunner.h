@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "system/ChunkDecoder.h"
 #include "system/ConsoleRunner.h"
 
@@ -10,10 +12,18 @@ namespace sys {
 // argument quoted by the standard rules: so no file planted in the program's
 // folder, the current folder or C:\ is ever run, and no text read from
 // elsewhere reaches an interpreter. Output is read through an anonymous pipe in chunks of at most
-// 255 bytes and decoded in the ANSI code page (`MakeCodePageDecoder`).
+// 255 bytes and decoded in the OEM code page (`MakeCodePageDecoder`): a program started
+// without a console of its own gets a new console, whose output code page is the OEM one.
+// A command that has not finished within `limit` is ended and its output dropped, so a hung
+// tool cannot freeze the program.
 class Win32ConsoleRunner : public ConsoleRunner {
 public:
+    explicit Win32ConsoleRunner(std::chrono::milliseconds limit = std::chrono::seconds(10))
+        : limit_(limit) {}
     std::wstring RunCommandCapture(const ConsoleCommand& command) override;
+
+private:
+    std::chrono::milliseconds limit_;
 };
 
 // A decoder for the chunks of one output in the given code page.

@@ -62,11 +62,6 @@ private:
     std::wstring path_;
 };
 
-std::wstring FolderOf(const std::wstring& path) {
-    const auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? L"." : path.substr(0, slash);
-}
-
 } // namespace
 
 bool Win32FileSystem::DirectoryExists(const std::wstring& path) {
@@ -99,16 +94,15 @@ std::unique_ptr<OpenFile> Win32FileSystem::OpenReadWrite(const std::wstring& pat
 
 void Win32FileSystem::ReplaceContents(const std::wstring& path,
                                       std::span<const std::uint8_t> bytes) {
-    // The new contents go to a fresh file beside the old one, which is only
-    // replaced once they are complete on disk.
-    wchar_t temporary[MAX_PATH + 1] = {};
-    if (!::GetTempFileNameW(FolderOf(path).c_str(), L"orv", 0, temporary)) {
-        Raise(L"Cannot create file", path, ::GetLastError());
-    }
+    // The new contents go to a file beside the old one, which is only replaced
+    // once they are complete on disk. Its name is fixed, so a save cut short by
+    // a killed process leaves one stray file that the next save reuses, never a
+    // growing heap of them.
+    const std::wstring temporary = path + L".new";
     DWORD error = ERROR_SUCCESS;
     {
-        win32::ScopedFile file(::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+        win32::ScopedFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
+                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         DWORD written = 0;
         if (!file.valid() ||
             !::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) ||
@@ -119,12 +113,12 @@ void Win32FileSystem::ReplaceContents(const std::wstring& path,
         }
     }
     if (error == ERROR_SUCCESS &&
-        !::MoveFileExW(temporary, path.c_str(),
+        !::MoveFileExW(temporary.c_str(), path.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = ::GetLastError();
     }
     if (error != ERROR_SUCCESS) {
-        ::DeleteFileW(temporary);
+        ::DeleteFileW(temporary.c_str());
         Raise(L"Cannot create file", path, error);
     }
 }
