@@ -352,6 +352,26 @@ TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
     }
 }
 
+TEST_F(Toolbar, StandByArmsTheWakeUpFromTheFieldAsTypedNotFromTheStoredDelay) {
+    Settings settings;
+    settings.WakeFromStandBy = true;
+    settings.StandByWakeDelay = 60;
+    StoreFile(settings);
+    Start();
+    Click(Command::Settings);
+    toolkit::MaskEdit& field = program.SettingsForm->StandByWakeField();
+    ASSERT_EQ(field.Text(), L"00:01");
+    platform.ClickChild(field.Handle());
+    platform.TypeText(L"0130");
+    ASSERT_EQ(field.Text(), L"01:30");
+
+    Click(Command::StandBy);
+    const auto timers = fakes.Waitables.TimerCalls();
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ((timers[0].Due - fakes.Waitables.UtcNow()) / sys::FileTimeTicksPerSecond, 5400);
+    EXPECT_EQ(program.State.Settings.StandByWakeDelay, 60); // stored only when the window hides
+}
+
 TEST_F(Toolbar, TrayIconAndMenuInGridOrder) {
     Start();
     ASSERT_EQ(platform.TrayIcons().size(), 1u);
