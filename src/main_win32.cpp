@@ -14,13 +14,30 @@
 #include "system/win32/Win32NamedMutexes.h"
 #include "system/win32/Win32OsVersion.h"
 #include "system/win32/Win32PointerHook.h"
-#include "system/win32/Win32PowerCalls.h"
+#include "system/win32/Win32PowerPrimitives.h"
 #include "system/win32/Win32Shell.h"
 #include "system/win32/Win32ShellFolders.h"
 #include "system/win32/Win32ShellLinks.h"
 #include "system/win32/Win32SystemCommands.h"
 #include "system/win32/Win32WaitableObjects.h"
+#include "system/win32/power/SystemPowerCalls.h"
 #include "toolkit/win32/Win32Platform.h"
+
+#ifdef ORVALIS_RECORD_ACTIONS
+// The end-to-end tests' build: final actions go to the action log.
+#include "system/win32/recording/RecordingBackEnds.h"
+using PowerPrimitives = sys::RecordingPowerPrimitives;
+using WaitableObjects = sys::RecordingWaitableObjects;
+using Keyboard = sys::RecordingKeyboard;
+using SystemCommands = sys::RecordingSystemCommands;
+using Shell = sys::RecordingShell;
+#else
+using PowerPrimitives = sys::Win32PowerPrimitives;
+using WaitableObjects = sys::Win32WaitableObjects;
+using Keyboard = sys::Win32Keyboard;
+using SystemCommands = sys::Win32SystemCommands;
+using Shell = sys::Win32Shell;
+#endif
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::ComApartment com;
@@ -29,15 +46,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::Win32FileSystem files;
     sys::Win32Desktop desktop;
     sys::Win32HotKeys hotKeys;
-    sys::Win32PowerCalls power;
-    sys::Win32WaitableObjects waitables;
+    PowerPrimitives powerPrimitives;
+    sys::SystemPowerCalls power(powerPrimitives);
+    WaitableObjects waitables;
     sys::Win32ConsoleRunner console;
     sys::Win32BrightnessDevices brightness;
     sys::Win32OsVersion version;
     sys::Win32ShellLinks links;
-    sys::Win32Keyboard keyboard;
-    sys::Win32SystemCommands commands;
-    sys::Win32Shell shell;
+    Keyboard keyboard;
+    SystemCommands commands;
+    Shell shell;
     sys::Win32PointerHook hook;
     sys::System system{mutexes,    folders, files, desktop,  hotKeys,  power, waitables, console,
                        brightness, version, links, keyboard, commands, shell, hook};

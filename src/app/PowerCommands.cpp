@@ -6,7 +6,11 @@
 PowerCommands::PowerCommands(ProgramState& state, sys::System& system,
                              toolkit::Application& application)
     : state_(state), system_(system), application_(application),
-      manager_(application, unit_, system.Power, system.Waitables) {}
+      manager_(
+          [&application](std::function<void()> work, std::stop_token stop) {
+              return application.RunOnMainThread(std::move(work), stop);
+          },
+          system.Power, system.Waitables) {}
 
 void PowerCommands::StandBy() {
     if (state_.Settings.WakeFromStandBy) {

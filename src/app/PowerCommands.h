@@ -52,7 +52,6 @@ private:
     ProgramState& state_;
     sys::System& system_;
     toolkit::Application& application_;
-    PowerManagerUnit unit_;
     PowerManager manager_;
     const WakeDelayFields* fields_ = nullptr;
 };

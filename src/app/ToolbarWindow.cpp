@@ -163,8 +163,7 @@ void ToolbarWindow::CreateParams(toolkit::CreateParams& params) {
 
 void ToolbarWindow::FormCreate(Component&) {
     hotKeyRegistered_ = system_.HotKeys.Register(
-        Handle(), HotKeyId, sys::HotKeyModifier::Control | sys::HotKeyModifier::Alt,
-        sys::VirtualKey::F5);
+        Handle(), HotKeyId, {.Control = true, .Alt = true, .Key = sys::Key::F5});
     InstallPointerHook();
     state_.MouseInside = false;
     SetDoubleBuffered(true);
@@ -179,7 +178,7 @@ void ToolbarWindow::FormCreate(Component&) {
         GetApplication().Terminate();
         return;
     }
-    state_.StartupFolder = GetSpecialFolder(system_.Folders, sys::Csidl::Startup, false);
+    state_.StartupFolder = GetSpecialFolder(system_.Folders, sys::UserFolder::Startup, false);
     PowerManager& power = commands_.Manager();
     Button(Command::StandBy).SetEnabled(power.IsSuspendAllowed());
     MenuItem(Command::StandBy).Enabled = power.IsSuspendAllowed();
@@ -232,8 +231,7 @@ void ToolbarWindow::RenewHookAndHotKey() {
     InstallPointerHook();
     if (!hotKeyRegistered_) {
         hotKeyRegistered_ = system_.HotKeys.Register(
-            Handle(), HotKeyId, sys::HotKeyModifier::Control | sys::HotKeyModifier::Alt,
-            sys::VirtualKey::F5);
+            Handle(), HotKeyId, {.Control = true, .Alt = true, .Key = sys::Key::F5});
     }
 }
 

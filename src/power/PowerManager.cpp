@@ -1,37 +1,11 @@
 #include "power/PowerManager.h"
 
-#include "power/EnablePrivilege.h"
-#include "power/PowrProf.h"
-#include "power/WakeUpThread.h"
-
-namespace {
-
-// ExitWindowsEx flags.
-constexpr std::uint32_t EwxLogoff = 0;
-constexpr std::uint32_t EwxShutdown = 1;
-constexpr std::uint32_t EwxReboot = 2;
-constexpr std::uint32_t EwxForce = 4;
-constexpr std::uint32_t EwxPoweroff = 8;
-
-} // namespace
-
-PowerManager::PowerManager(toolkit::Application& application, PowerManagerUnit& unit,
-                           sys::PowerCalls& calls, sys::WaitableObjects& objects)
-    : application_(application), unit_(unit), calls_(calls), objects_(objects) {
+PowerManager::PowerManager(MainThreadRunner runOnMainThread, sys::PowerCalls& calls,
+                           sys::WaitableObjects& objects)
+    : runOnMainThread_(std::move(runOnMainThread)), calls_(calls), objects_(objects) {
     // Without the privilege the actions that need it are refused later, and say so.
-    EnablePrivilege(calls_, L"SeShutdownPrivilege");
-
-    // The library stays loaded for the process's life; a missing one leaves the
-    // entry points as they were.
-    if (const sys::ModuleId PowrProfLib = calls_.OpenSystemLibrary(PowrProf::LibraryName)) {
-        unit_.IsPwrHibernateAllowedProc =
-            calls_.FindEntryPoint(PowrProfLib, PowrProf::IsPwrHibernateAllowed);
-        unit_.IsPwrSuspendAllowedProc =
-            calls_.FindEntryPoint(PowrProfLib, PowrProf::IsPwrSuspendAllowed);
-    }
-    if (const sys::ModuleId user32 = calls_.LoadedModule(L"USER32.DLL")) {
-        unit_.LockWorkStationProc = calls_.FindEntryPoint(user32, "LockWorkStation");
-    }
+    calls_.EnableShutdownPrivilege();
+    calls_.LookUpEntryPoints();
 }
 
 PowerManager::~PowerManager() {
@@ -45,41 +19,39 @@ PowerManager::~PowerManager() {
 }
 
 bool PowerManager::IsSuspendAllowed() {
-    return unit_.IsPwrSuspendAllowedProc &&
-           calls_.CallBooleanFunction(unit_.IsPwrSuspendAllowedProc) != 0;
+    return calls_.IsSuspendAllowed();
 }
 
 bool PowerManager::IsHibernateAllowed() {
-    return unit_.IsPwrHibernateAllowedProc &&
-           calls_.CallBooleanFunction(unit_.IsPwrHibernateAllowedProc) != 0;
+    return calls_.IsHibernateAllowed();
 }
 
 bool PowerManager::Suspend(bool force) {
-    return IsSuspendAllowed() && calls_.SetSystemPowerState(true, force);
+    return IsSuspendAllowed() && calls_.SetSuspendState(false, force);
 }
 
 bool PowerManager::Hibernate(bool force) {
-    return IsHibernateAllowed() && calls_.SetSystemPowerState(false, force);
+    return IsHibernateAllowed() && calls_.SetSuspendState(true, force);
 }
 
 bool PowerManager::LockWorkStation() {
-    return unit_.LockWorkStationProc && calls_.CallBoolFunction(unit_.LockWorkStationProc) != 0;
+    return calls_.LockWorkStation();
 }
 
 bool PowerManager::Shutdown(bool force) {
-    return calls_.ExitWindowsEx(EwxShutdown | (force ? EwxForce : 0), 0);
+    return calls_.EndSession(sys::ExitKind::ShutDown, force);
 }
 
 bool PowerManager::Poweroff(bool force) {
-    return calls_.ExitWindowsEx(EwxPoweroff | (force ? EwxForce : 0), 0);
+    return calls_.EndSession(sys::ExitKind::PowerOff, force);
 }
 
 bool PowerManager::Reboot(bool force) {
-    return calls_.ExitWindowsEx(EwxReboot | (force ? EwxForce : 0), 0);
+    return calls_.EndSession(sys::ExitKind::Reboot, force);
 }
 
 bool PowerManager::Logoff(bool force) {
-    return calls_.ExitWindowsEx(EwxLogoff | (force ? EwxForce : 0), 0);
+    return calls_.EndSession(sys::ExitKind::LogOff, force);
 }
 
 bool PowerManager::StartWakeUpTimer(std::uint32_t interval) {
@@ -87,9 +59,16 @@ bool PowerManager::StartWakeUpTimer(std::uint32_t interval) {
         return false;
     }
     std::erase_if(threads_, [](const auto& thread) { return thread->Ended(); });
-    auto thread = std::make_shared<WakeUpThread>(*this);
+    auto thread = std::make_shared<WakeUpThread>(
+        objects_, wakeUpTimerEnabled_,
+        [this](WakeUpThread& sender) {
+            if (OnWakeUp) {
+                OnWakeUp(sender);
+            }
+        },
+        runOnMainThread_);
     threads_.push_back(thread);
-    unit_.WakeUpTimer = thread;
+    latest_ = thread;
     thread->SetInterval(interval);
     thread->Start();
     return true;
@@ -111,6 +90,5 @@ bool PowerManager::StopWakeUpTimer() {
 }
 
 bool PowerManager::WaitForWakeUpTimerArming(std::chrono::milliseconds limit) {
-    const auto thread = unit_.WakeUpTimer;
-    return thread && thread->WaitForArming(limit) == WakeUpThread::Arming::Armed;
+    return latest_ && latest_->WaitForArming(limit) == WakeUpThread::Arming::Armed;
 }

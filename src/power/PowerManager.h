@@ -7,40 +7,25 @@
 #include <memory>
 #include <vector>
 
+#include "power/MainThreadRunner.h"
+#include "power/WakeUpThread.h"
 #include "system/PowerCalls.h"
 #include "system/WaitableObjects.h"
-#include "toolkit/Component.h"
-
-namespace toolkit {
-class Application;
-}
-
-class WakeUpThread;
-
-using WakeUpEvent = std::function<void(toolkit::Component& sender)>;
-
-// What every power manager of the process shares: the entry points looked up at
-// run time (by the latest manager made) and the most recent wake-up timer
-// thread. The program holds one for its whole life.
-struct PowerManagerUnit {
-    sys::EntryPoint IsPwrHibernateAllowedProc = 0;
-    sys::EntryPoint IsPwrSuspendAllowedProc = 0;
-    sys::EntryPoint LockWorkStationProc = 0;
-    std::shared_ptr<WakeUpThread> WakeUpTimer;
-};
 
 // The machine's power and log-on actions, and a timer that wakes the machine
 // from stand-by or hibernation. Every action reports only whether the system
 // did it; one that is not possible on this machine reads as refused.
-class PowerManager : public toolkit::Component {
+class PowerManager {
 public:
     // How long WaitForWakeUpTimerArming waits at most unless told otherwise.
     static constexpr std::chrono::milliseconds WakeUpArmingLimit{3000};
 
-    PowerManager(toolkit::Application& application, PowerManagerUnit& unit, sys::PowerCalls& calls,
+    PowerManager(MainThreadRunner runOnMainThread, sys::PowerCalls& calls,
                  sys::WaitableObjects& objects);
+    PowerManager(const PowerManager&) = delete;
+    PowerManager& operator=(const PowerManager&) = delete;
     // Ends and joins the timer threads it started; their kernel timers go with them.
-    ~PowerManager() override;
+    ~PowerManager();
 
     bool IsSuspendAllowed();
     bool IsHibernateAllowed();
@@ -63,19 +48,19 @@ public:
     // armed its timer or failed to: a stand-by or hibernation must not begin
     // before the wake-up is armed. True when it was armed.
     bool WaitForWakeUpTimerArming(std::chrono::milliseconds limit = WakeUpArmingLimit);
+    // The most recently started timer thread, if any.
+    const std::shared_ptr<WakeUpThread>& LatestWakeUpThread() const { return latest_; }
 
     // Raised on the main thread when an armed timer expires; sender is the
     // timer thread object.
     WakeUpEvent OnWakeUp;
 
 private:
-    friend class WakeUpThread;
-
-    std::atomic<bool> wakeUpTimerEnabled_ = false; // written by the timer thread
-    toolkit::Application& application_;
-    PowerManagerUnit& unit_;
+    std::atomic<bool> wakeUpTimerEnabled_ = false; // written by the timer threads
+    MainThreadRunner runOnMainThread_;
     sys::PowerCalls& calls_;
     sys::WaitableObjects& objects_;
     // Every thread started here that has not been joined yet.
     std::vector<std::shared_ptr<WakeUpThread>> threads_;
+    std::shared_ptr<WakeUpThread> latest_;
 };

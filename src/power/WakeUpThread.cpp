@@ -1,18 +1,16 @@
 #include "power/WakeUpThread.h"
 
-#include "power/PowerManager.h"
-#include "toolkit/Application.h"
-
 std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::uint32_t interval) {
     const sys::FileTime local =
         objects.LocalNow() + sys::FileTime(interval) * sys::FileTimeTicksPerSecond;
     return objects.LocalFileTimeToFileTime(local);
 }
 
-WakeUpThread::WakeUpThread(PowerManager& owner)
-    : owner_(owner), startEvent_(owner.objects_.CreateAutoResetEvent()),
-      stopEvent_(owner.objects_.CreateAutoResetEvent()),
-      timer_(owner.objects_.CreateSynchronizationTimer()),
+WakeUpThread::WakeUpThread(sys::WaitableObjects& objects, std::atomic<bool>& armed,
+                           WakeUpEvent onWakeUp, MainThreadRunner runOnMainThread)
+    : objects_(objects), armed_(armed), onWakeUp_(std::move(onWakeUp)),
+      runOnMainThread_(std::move(runOnMainThread)), startEvent_(objects.CreateAutoResetEvent()),
+      stopEvent_(objects.CreateAutoResetEvent()), timer_(objects.CreateSynchronizationTimer()),
       thread_([this](std::stop_token stop) { Execute(stop); }) {}
 
 WakeUpThread::~WakeUpThread() {
@@ -33,7 +31,7 @@ void WakeUpThread::Execute(std::stop_token stop) {
     // stop request over an expiry, when they come together.
     sys::Waitable* const objects[] = {startEvent_.get(), stopEvent_.get(), timer_.get()};
     while (!terminated_ && !stop.stop_requested()) {
-        const auto signalled = owner_.objects_.WaitForAny(objects);
+        const auto signalled = objects_.WaitForAny(objects);
         if (!signalled) {
             break; // an object could not be made, and every further wait would fail too
         }
@@ -42,14 +40,14 @@ void WakeUpThread::Execute(std::stop_token stop) {
             Arm();
             break;
         case 1:
-            owner_.wakeUpTimerEnabled_ = false;
+            armed_ = false;
             timer_->Cancel();
             Terminate();
             break;
         case 2:
             Terminate();
-            owner_.wakeUpTimerEnabled_ = false;
-            owner_.application_.RunOnMainThread([this] { DoWakeUp(); }, stop);
+            armed_ = false;
+            runOnMainThread_([this] { DoWakeUp(); }, stop);
             break;
         }
     }
@@ -62,9 +60,9 @@ void WakeUpThread::Execute(std::stop_token stop) {
 }
 
 void WakeUpThread::Arm() {
-    const auto due = WakeUpDueTime(owner_.objects_, interval_);
+    const auto due = WakeUpDueTime(objects_, interval_);
     if (due && timer_->Set(*due, 0, true)) {
-        owner_.wakeUpTimerEnabled_ = true;
+        armed_ = true;
         Settle(Arming::Armed);
     } else {
         // Nothing is armed: end, so that the next request is not refused.
@@ -74,9 +72,7 @@ void WakeUpThread::Arm() {
 }
 
 void WakeUpThread::DoWakeUp() {
-    if (owner_.OnWakeUp) {
-        owner_.OnWakeUp(*this);
-    }
+    onWakeUp_(*this);
 }
 
 void WakeUpThread::Settle(Arming arming) {

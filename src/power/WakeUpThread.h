@@ -1,18 +1,23 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <thread>
 
+#include "power/MainThreadRunner.h"
 #include "system/WaitableObjects.h"
-#include "toolkit/Component.h"
 
-class PowerManager;
+class WakeUpThread;
+
+// A wake-up's report on the main thread; the sender is the timer thread object.
+using WakeUpEvent = std::function<void(WakeUpThread& sender)>;
 
 // The due time of a wake-up `interval` seconds from now: the local time now,
 // to the millisecond, plus the interval, given to the system as UTC.
@@ -20,15 +25,20 @@ std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::u
 
 // One wake-up: a thread that waits for its start request, arms a waitable timer
 // that can wake the machine, and then either cancels it on a stop request or
-// reports its expiry on the main thread through the owner's OnWakeUp. It is
-// never armed twice.
-class WakeUpThread : public toolkit::Component {
+// reports its expiry on the main thread. It is never armed twice.
+class WakeUpThread {
 public:
     enum class Arming { Pending, Armed, Failed };
 
     // Makes the start and stop events and the timer, and starts the thread.
-    explicit WakeUpThread(PowerManager& owner);
-    ~WakeUpThread() override;
+    // `armed` is the owner's flag, set while this thread's timer is armed;
+    // `onWakeUp` runs on the main thread, through `runOnMainThread`, when it
+    // expires.
+    WakeUpThread(sys::WaitableObjects& objects, std::atomic<bool>& armed, WakeUpEvent onWakeUp,
+                 MainThreadRunner runOnMainThread);
+    WakeUpThread(const WakeUpThread&) = delete;
+    WakeUpThread& operator=(const WakeUpThread&) = delete;
+    ~WakeUpThread();
 
     // The delay in seconds, counted from the arming. Set it before Start: the
     // start event hands it over to the thread.
@@ -49,9 +59,6 @@ public:
     void RequestEnd();
     void Join();
 
-protected:
-    PowerManager& owner_;
-
 private:
     void Execute(std::stop_token stop);
     void Arm();
@@ -59,6 +66,10 @@ private:
     void Terminate() { terminated_ = true; }
     void Settle(Arming arming);
 
+    sys::WaitableObjects& objects_;
+    std::atomic<bool>& armed_;
+    WakeUpEvent onWakeUp_;
+    MainThreadRunner runOnMainThread_;
     std::uint32_t interval_ = 0;
     std::unique_ptr<sys::Event> startEvent_;
     std::unique_ptr<sys::Event> stopEvent_;

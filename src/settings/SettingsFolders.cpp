@@ -14,7 +14,7 @@ void EnsureDirectory(sys::FileSystem& files, const std::wstring& path) {
 
 bool PrepareSettingsFolder(sys::ShellFolders& folders, sys::FileSystem& files,
                            const std::wstring& appName, std::wstring& settingsFolder) {
-    const auto documents = folders.SpecialFolderPath(sys::Csidl::Personal, false);
+    const auto documents = folders.SpecialFolderPath(sys::UserFolder::Documents, false);
     settingsFolder = documents.value_or(L"");
     if (!documents) {
         return false;
@@ -30,6 +30,6 @@ bool PrepareSettingsFolder(sys::ShellFolders& folders, sys::FileSystem& files,
     return true;
 }
 
-std::wstring GetSpecialFolder(sys::ShellFolders& folders, int csidl, bool create) {
-    return folders.SpecialFolderPath(csidl, create).value_or(L"");
+std::wstring GetSpecialFolder(sys::ShellFolders& folders, sys::UserFolder folder, bool create) {
+    return folders.SpecialFolderPath(folder, create).value_or(L"");
 }

@@ -12,4 +12,4 @@ bool PrepareSettingsFolder(sys::ShellFolders& folders, sys::FileSystem& files,
                            const std::wstring& appName, std::wstring& settingsFolder);
 
 // A shell special folder's path, empty when the shell does not know it.
-std::wstring GetSpecialFolder(sys::ShellFolders& folders, int csidl, bool create);
+std::wstring GetSpecialFolder(sys::ShellFolders& folders, sys::UserFolder folder, bool create);

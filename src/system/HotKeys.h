@@ -4,20 +4,22 @@
 
 namespace sys {
 
-namespace HotKeyModifier {
-constexpr unsigned Alt = 0x0001;
-constexpr unsigned Control = 0x0002;
-} // namespace HotKeyModifier
+// The keys a hot key can be made of.
+enum class Key { F5 };
 
-namespace VirtualKey {
-constexpr unsigned F5 = 0x74;
-} // namespace VirtualKey
+// A key with the modifier keys held with it.
+struct HotKey {
+    bool Control = false;
+    bool Alt = false;
+    sys::Key Key = sys::Key::F5;
+    bool operator==(const HotKey&) const = default;
+};
 
 // System-wide hot keys, delivered to a window.
 class HotKeys {
 public:
     virtual ~HotKeys() = default;
-    virtual bool Register(WindowId window, int id, unsigned modifiers, unsigned key) = 0;
+    virtual bool Register(WindowId window, int id, const HotKey& key) = 0;
     virtual void Unregister(WindowId window, int id) = 0;
 };
 

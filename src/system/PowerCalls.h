@@ -1,50 +1,31 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "system/OwnedHandle.h"
-
 namespace sys {
 
-// A privilege's identifier on the local system.
-struct Luid {
-    std::uint32_t LowPart = 0;
-    std::int32_t HighPart = 0;
-    friend bool operator==(const Luid&, const Luid&) = default;
-};
+// How a session ends.
+enum class ExitKind { LogOff, ShutDown, Reboot, PowerOff };
 
-// A loaded module and a function found in one; 0 stands for none.
-using ModuleId = std::uintptr_t;
-using EntryPoint = std::uintptr_t;
-
-// The access-token, module look-up and power calls of the system.
+// The machine's power and log-on actions. Each reports only whether the system
+// did it; one that is not possible on this machine reads as refused.
 class PowerCalls {
 public:
     virtual ~PowerCalls() = default;
 
-    // The current process's access token, or null when it cannot be opened.
-    virtual std::unique_ptr<OwnedHandle> OpenProcessToken(std::uint32_t access) = 0;
-    virtual std::optional<Luid> LookUpPrivilege(const std::wstring& name) = 0;
-    // Sets the attributes of one privilege of the token, keeping no previous state.
-    virtual bool AdjustTokenPrivileges(OwnedHandle& token, Luid privilege,
-                                       std::uint32_t attributes) = 0;
+    // Enables the shutdown privilege of the process's access token. True when
+    // the system accepted the adjustment, which it also does for a privilege
+    // the token lacks.
+    virtual bool EnableShutdownPrivilege() = 0;
+    // Looks up again the optional system functions the queries and the lock
+    // need; a library that does not load leaves the earlier look-up in force.
+    virtual void LookUpEntryPoints() = 0;
 
-    // Loads a library of the system's own folder, never from the program's or the
-    // current folder, for the rest of the process's life.
-    virtual ModuleId OpenSystemLibrary(const std::wstring& name) = 0;
-    // A module the process has already loaded; nothing is loaded here.
-    virtual ModuleId LoadedModule(const std::wstring& name) = 0;
-    virtual EntryPoint FindEntryPoint(ModuleId module, const std::string& name) = 0;
-    // Calls an entry point that takes no arguments, with the standard calling
-    // convention, returning a one-byte BOOLEAN or a four-byte BOOL.
-    virtual std::uint8_t CallBooleanFunction(EntryPoint function) = 0;
-    virtual std::int32_t CallBoolFunction(EntryPoint function) = 0;
-
-    virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
-    virtual bool SetSystemPowerState(bool suspend, bool force) = 0;
+    virtual bool IsSuspendAllowed() = 0;
+    virtual bool IsHibernateAllowed() = 0;
+    virtual bool LockWorkStation() = 0;
+    virtual bool EndSession(ExitKind kind, bool force) = 0;
+    // Stand-by, or with `hibernate` hibernation, without asking first whether
+    // it is possible.
+    virtual bool SetSuspendState(bool hibernate, bool force) = 0;
 };
 
 } // namespace sys

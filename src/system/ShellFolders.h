@@ -5,17 +5,14 @@
 
 namespace sys {
 
-// The shell's numbers for its special folders.
-namespace Csidl {
-constexpr int Personal = 5; // the user's Documents folder
-constexpr int Startup = 7;  // the user's Startup folder
-} // namespace Csidl
+// The user's folders the program looks for.
+enum class UserFolder { Documents, Startup };
 
 class ShellFolders {
 public:
     virtual ~ShellFolders() = default;
     // The folder's path as the shell gives it; nothing when the shell fails.
-    virtual std::optional<std::wstring> SpecialFolderPath(int csidl, bool create) = 0;
+    virtual std::optional<std::wstring> SpecialFolderPath(UserFolder folder, bool create) = 0;
 };
 
 } // namespace sys

@@ -44,27 +44,7 @@ xdotool mousemove $tray_x $tray_y click 1
 wait_left "$toolbar" $((W - 125)) 3
 echo "ok: a tray click brings it back"
 
-# The tray menu's Settings item: the menu's twelve items share its height.
-choose_menu_item() { # index
-    local menu=""
-    xdotool mousemove $tray_x $tray_y click 3
-    for _ in $(seq 50); do
-        for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-            read -r w h <<<"$(window_size "$window" | tr x ' ')"
-            if ((h > 150 && h < 400 && w < 300)); then
-                menu=$window
-            fi
-        done
-        [[ -n "$menu" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$menu" ]] || fail "no tray menu opened"
-    local position size
-    position=$(window_position "$menu")
-    size=$(window_size "$menu")
-    local x=${position%,*} y=${position#*,} h=${size#*x}
-    xdotool mousemove $((x + 30)) $((y + (2 * $1 + 1) * h / 24)) click 1
-}
+# The tray menu's Settings item.
 choose_menu_item 9
 for _ in $(seq 30); do
     [[ -n "$(settings_window)" ]] && break

@@ -65,3 +65,25 @@ move_pointer() { # x y
     xdotool mousemove_relative 1 0
     sleep 0.2
 }
+
+# Opens the tray icon's menu and chooses an item: the twelve items share its height.
+choose_menu_item() { # index
+    local menu=""
+    xdotool mousemove $((DESKTOP_WIDTH - 10)) $((DESKTOP_HEIGHT - 10)) click 3
+    for _ in $(seq 50); do
+        for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            read -r w h <<<"$(window_size "$window" | tr x ' ')"
+            if ((h > 150 && h < 400 && w < 300)); then
+                menu=$window
+            fi
+        done
+        [[ -n "$menu" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$menu" ]] || fail "no tray menu opened"
+    local position size
+    position=$(window_position "$menu")
+    size=$(window_size "$menu")
+    local x=${position%,*} y=${position#*,} h=${size#*x}
+    xdotool mousemove $((x + 30)) $((y + (2 * $1 + 1) * h / 24)) click 1
+}

@@ -25,8 +25,8 @@ struct Started {
 
 Started StartWith(const std::vector<std::uint8_t>& file) {
     sys::FakeSystem fakes;
-    fakes.Folders.Folders[sys::Csidl::Personal] = Documents;
-    fakes.Folders.Folders[sys::Csidl::Startup] = L"C:\\Users\\ana\\Startup";
+    fakes.Folders.Folders[sys::UserFolder::Documents] = Documents;
+    fakes.Folders.Folders[sys::UserFolder::Startup] = L"C:\\Users\\ana\\Startup";
     fakes.Files.Directories = {Documents, Documents + L"\\Brenholt", Folder};
     fakes.Files.Files[File] = file;
     sys::System system = fakes.View();

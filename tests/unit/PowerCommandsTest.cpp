@@ -85,17 +85,17 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
          none,
          nullptr,
          [](PowerCommands& c) { c.StandBy(); },
-         {"IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+         {"IsSuspendAllowed()", "SetSuspendState(false, false)"}},
         {"stand-by forced",
          [](Settings& s) { s.ForceStandBy = true; },
          nullptr,
          [](PowerCommands& c) { c.StandBy(); },
-         {"IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, TRUE)"}},
+         {"IsSuspendAllowed()", "SetSuspendState(false, true)"}},
         {"stand-by waking after the Stand By field",
          [](Settings& s) { s.WakeFromStandBy = true; },
          &typed,
          [](PowerCommands& c) { c.StandBy(); },
-         {"SetWaitableTimer(+5400s)", "IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+         {"SetWaitableTimer(+5400s)", "IsSuspendAllowed()", "SetSuspendState(false, false)"}},
         {"stand-by waking, no settings window yet: the stored delay as it is shown",
          [](Settings& s) {
              s.WakeFromStandBy = true;
@@ -104,7 +104,7 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
          },
          nullptr,
          [](PowerCommands& c) { c.StandBy(); },
-         {"SetWaitableTimer(+5400s)", "IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+         {"SetWaitableTimer(+5400s)", "IsSuspendAllowed()", "SetSuspendState(false, false)"}},
         {"stand-by waking with a damaged stored delay",
          [](Settings& s) {
              s.WakeFromStandBy = true;
@@ -112,17 +112,17 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
          },
          nullptr,
          [](PowerCommands& c) { c.StandBy(); },
-         {"SetWaitableTimer(+0s)", "IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+         {"SetWaitableTimer(+0s)", "IsSuspendAllowed()", "SetSuspendState(false, false)"}},
         {"stand-by with only the Hibernate wake-up on",
          [](Settings& s) { s.WakeFromHibernate = true; },
          &typed,
          [](PowerCommands& c) { c.StandBy(); },
-         {"IsPwrSuspendAllowed()", "SetSystemPowerState(TRUE, FALSE)"}},
+         {"IsSuspendAllowed()", "SetSuspendState(false, false)"}},
         {"hibernation",
          none,
          nullptr,
          [](PowerCommands& c) { c.Hibernate(); },
-         {"IsPwrHibernateAllowed()", "SetSystemPowerState(FALSE, FALSE)"}},
+         {"IsHibernateAllowed()", "SetSuspendState(true, false)"}},
         {"hibernation forced, waking after the Hibernate field",
          [](Settings& s) {
              s.ForceHibernate = true;
@@ -130,40 +130,47 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
          },
          &typed,
          [](PowerCommands& c) { c.Hibernate(); },
-         {"SetWaitableTimer(+300s)", "IsPwrHibernateAllowed()",
-          "SetSystemPowerState(FALSE, TRUE)"}},
+         {"SetWaitableTimer(+300s)", "IsHibernateAllowed()", "SetSuspendState(true, true)"}},
         {"hibernation with only the Stand By wake-up on",
          [](Settings& s) { s.WakeFromStandBy = true; },
          &typed,
          [](PowerCommands& c) { c.Hibernate(); },
-         {"IsPwrHibernateAllowed()", "SetSystemPowerState(FALSE, FALSE)"}},
+         {"IsHibernateAllowed()", "SetSuspendState(true, false)"}},
         {"lock",
          [](Settings& s) { s = {true, true, true, true, 60, 60, true, true, true}; },
          nullptr,
          [](PowerCommands& c) { c.LockStation(); },
          {"LockWorkStation()"}},
-        {"log-off", none, nullptr, [](PowerCommands& c) { c.LogOff(); }, {"ExitWindowsEx(0, 0)"}},
+        {"log-off",
+         none,
+         nullptr,
+         [](PowerCommands& c) { c.LogOff(); },
+         {"EndSession(LogOff, false)"}},
         {"log-off forced",
          [](Settings& s) { s.ForceLogOff = true; },
          nullptr,
          [](PowerCommands& c) { c.LogOff(); },
-         {"ExitWindowsEx(4, 0)"}},
-        {"restart", none, nullptr, [](PowerCommands& c) { c.Restart(); }, {"ExitWindowsEx(2, 0)"}},
+         {"EndSession(LogOff, true)"}},
+        {"restart",
+         none,
+         nullptr,
+         [](PowerCommands& c) { c.Restart(); },
+         {"EndSession(Reboot, false)"}},
         {"restart forced",
          [](Settings& s) { s.ForceRestart = true; },
          nullptr,
          [](PowerCommands& c) { c.Restart(); },
-         {"ExitWindowsEx(6, 0)"}},
+         {"EndSession(Reboot, true)"}},
         {"shut-down, never power-off",
          none,
          nullptr,
          [](PowerCommands& c) { c.ShutDown(); },
-         {"ExitWindowsEx(1, 0)"}},
+         {"EndSession(ShutDown, false)"}},
         {"shut-down forced",
          [](Settings& s) { s.ForceShutDown = true; },
          nullptr,
          [](PowerCommands& c) { c.ShutDown(); },
-         {"ExitWindowsEx(5, 0)"}},
+         {"EndSession(ShutDown, true)"}},
         {"screen saver",
          none,
          nullptr,
@@ -219,7 +226,7 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
     machine.fakes.Waitables.FailTimerSetting = true;
     machine.commands.StandBy();
     EXPECT_FALSE(machine.commands.Manager().IsWakeUpTimerEnabled());
-    EXPECT_EQ(machine.fakes.Power.Calls.back(), "SetSystemPowerState(TRUE, FALSE)");
+    EXPECT_EQ(machine.fakes.Power.Calls.back(), "SetSuspendState(false, false)");
 
     // A second stand-by keeps the first due time and goes down all the same.
     machine.fakes.Waitables.FailTimerSetting = false;
@@ -228,9 +235,8 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
     machine.state.Settings.StandByWakeDelay = 60;
     machine.fakes.Power.Calls.clear();
     machine.commands.StandBy();
-    EXPECT_EQ(machine.Observed(),
-              (Calls{"SetWaitableTimer(+120s)", "SetWaitableTimer(+600s)", "IsPwrSuspendAllowed()",
-                     "SetSystemPowerState(TRUE, FALSE)"}));
+    EXPECT_EQ(machine.Observed(), (Calls{"SetWaitableTimer(+120s)", "SetWaitableTimer(+600s)",
+                                         "IsSuspendAllowed()", "SetSuspendState(false, false)"}));
 }
 
 TEST(PowerCommands, EveryPressSendsTheMuteKey) {

@@ -15,8 +15,8 @@ const std::wstring File = Folder + L"\\power.ini";
 class ProgramStart : public testing::Test {
 protected:
     ProgramStart() {
-        fakes.Folders.Folders[sys::Csidl::Personal] = Documents;
-        fakes.Folders.Folders[sys::Csidl::Startup] = L"C:\\Users\\ana\\Startup";
+        fakes.Folders.Folders[sys::UserFolder::Documents] = Documents;
+        fakes.Folders.Folders[sys::UserFolder::Startup] = L"C:\\Users\\ana\\Startup";
         fakes.Files.Directories.insert(Documents);
     }
 
@@ -84,9 +84,7 @@ TEST_F(ProgramStart, FirstStartDocksAToolWindowAtTheLeftWithTheDefaults) {
 
     const auto hotKey = fakes.HotKeys.Registered.find({program.Toolbar->Handle(), 0});
     ASSERT_NE(hotKey, fakes.HotKeys.Registered.end());
-    EXPECT_EQ(hotKey->second,
-              (sys::FakeHotKeys::Key{sys::HotKeyModifier::Control | sys::HotKeyModifier::Alt,
-                                     sys::VirtualKey::F5}));
+    EXPECT_EQ(hotKey->second, (sys::HotKey{.Control = true, .Alt = true, .Key = sys::Key::F5}));
 }
 
 TEST_F(ProgramStart, SettingsWindowIsCreatedAfterTheToolbarAndOwnedByIt) {
@@ -162,7 +160,7 @@ TEST_F(ProgramStart, UnreadableSettingsFileIsReportedAndTheRestOfStartUpSkipped)
 }
 
 TEST_F(ProgramStart, NoDocumentsFolderShowsTheMessageAndEnds) {
-    fakes.Folders.Folders.erase(sys::Csidl::Personal);
+    fakes.Folders.Folders.erase(sys::UserFolder::Documents);
     EXPECT_EQ(program.Main(), 0);
     ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
     EXPECT_EQ(platform.ErrorBoxes()[0].Caption, L"Orvalis");

@@ -19,7 +19,7 @@ TEST(PrepareSettingsFolder, BuildsTheFolderUnderDocumentsAndCreatesBothLevels) {
     for (const FolderCase& c : cases) {
         sys::FakeShellFolders shell;
         sys::FakeFileSystem files;
-        shell.Folders[sys::Csidl::Personal] = c.documents;
+        shell.Folders[sys::UserFolder::Documents] = c.documents;
         files.Directories.insert(c.documents.back() == L'\\'
                                      ? c.documents.substr(0, c.documents.size() - 1)
                                      : c.documents);
@@ -34,7 +34,7 @@ TEST(PrepareSettingsFolder, BuildsTheFolderUnderDocumentsAndCreatesBothLevels) {
 TEST(PrepareSettingsFolder, ExistingFoldersAreLeftAsTheyAre) {
     sys::FakeShellFolders shell;
     sys::FakeFileSystem files;
-    shell.Folders[sys::Csidl::Personal] = L"C:\\Docs";
+    shell.Folders[sys::UserFolder::Documents] = L"C:\\Docs";
     files.Directories = {L"C:\\Docs", L"C:\\Docs\\Brenholt", L"C:\\Docs\\Brenholt\\Orvalis"};
     std::wstring folder;
     EXPECT_TRUE(PrepareSettingsFolder(shell, files, L"Orvalis", folder));
@@ -44,7 +44,7 @@ TEST(PrepareSettingsFolder, ExistingFoldersAreLeftAsTheyAre) {
 TEST(PrepareSettingsFolder, FolderThatCannotBeCreatedStillCounts) {
     sys::FakeShellFolders shell;
     sys::FakeFileSystem files; // Documents itself is missing, so nothing can be created
-    shell.Folders[sys::Csidl::Personal] = L"C:\\Gone";
+    shell.Folders[sys::UserFolder::Documents] = L"C:\\Gone";
     std::wstring folder;
     EXPECT_TRUE(PrepareSettingsFolder(shell, files, L"Orvalis", folder));
     EXPECT_EQ(folder, L"C:\\Gone\\Brenholt\\Orvalis\\");
@@ -61,9 +61,9 @@ TEST(PrepareSettingsFolder, NoDocumentsFolderIsFalseAndCreatesNothing) {
 
 TEST(GetSpecialFolder, GivesThePathOrEmpty) {
     sys::FakeShellFolders shell;
-    shell.Folders[sys::Csidl::Startup] = L"C:\\Start Menu\\Startup";
-    EXPECT_EQ(GetSpecialFolder(shell, sys::Csidl::Startup, false), L"C:\\Start Menu\\Startup");
-    EXPECT_EQ(GetSpecialFolder(shell, sys::Csidl::Personal, false), L"");
+    shell.Folders[sys::UserFolder::Startup] = L"C:\\Start Menu\\Startup";
+    EXPECT_EQ(GetSpecialFolder(shell, sys::UserFolder::Startup, false), L"C:\\Start Menu\\Startup");
+    EXPECT_EQ(GetSpecialFolder(shell, sys::UserFolder::Documents, false), L"");
 }
 
 } // namespace

@@ -21,8 +21,8 @@ constexpr int Top = (1080 - 430) / 2;
 class Toolbar : public testing::Test {
 protected:
     Toolbar() {
-        fakes.Folders.Folders[sys::Csidl::Personal] = Documents;
-        fakes.Folders.Folders[sys::Csidl::Startup] = L"C:\\Users\\ana\\Startup";
+        fakes.Folders.Folders[sys::UserFolder::Documents] = Documents;
+        fakes.Folders.Folders[sys::UserFolder::Startup] = L"C:\\Users\\ana\\Startup";
         fakes.Files.Directories.insert(Documents);
         fakes.Desktop.ScreenWidth = ScreenWidth;
     }
@@ -309,14 +309,14 @@ TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
         const char* Expected; // a part of what it calls
     };
     const Case cases[] = {
-        {Command::StandBy, "SetSystemPowerState(TRUE, FALSE)"},
-        {Command::Hibernate, "SetSystemPowerState(FALSE, FALSE)"},
+        {Command::StandBy, "SetSuspendState(false, false)"},
+        {Command::Hibernate, "SetSuspendState(true, false)"},
         {Command::LockStation, "LockWorkStation"},
-        {Command::LogOff, "ExitWindowsEx(0"},
+        {Command::LogOff, "EndSession(LogOff, false)"},
         {Command::Screensaver, "ScreenSaver("},
         {Command::MonitorOff, "DisplayOff("},
-        {Command::Restart, "ExitWindowsEx(2"},
-        {Command::ShutDown, "ExitWindowsEx(1"},
+        {Command::Restart, "EndSession(Reboot, false)"},
+        {Command::ShutDown, "EndSession(ShutDown, false)"},
         {Command::Mute, "1 mute keys"},
         {Command::HelpPage, "Open("},
     };
@@ -326,7 +326,7 @@ TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
         for (bool fromMenu : {false, true}) {
             toolkit::HeadlessPlatform platform;
             sys::FakeSystem fakes;
-            fakes.Folders.Folders[sys::Csidl::Personal] = Documents;
+            fakes.Folders.Folders[sys::UserFolder::Documents] = Documents;
             fakes.Files.Directories.insert(Documents);
             sys::System system = fakes.View();
             Program program(platform, system);
@@ -350,6 +350,26 @@ TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
         EXPECT_THAT(byButton, testing::HasSubstr(c.Expected)) << int(c.Which);
         EXPECT_EQ(byItem, byButton) << int(c.Which);
     }
+}
+
+TEST_F(Toolbar, StandByArmsTheWakeUpFromTheFieldAsTypedNotFromTheStoredDelay) {
+    Settings settings;
+    settings.WakeFromStandBy = true;
+    settings.StandByWakeDelay = 60;
+    StoreFile(settings);
+    Start();
+    Click(Command::Settings);
+    toolkit::MaskEdit& field = program.SettingsForm->StandByWakeField();
+    ASSERT_EQ(field.Text(), L"00:01");
+    platform.ClickChild(field.Handle());
+    platform.TypeText(L"0130");
+    ASSERT_EQ(field.Text(), L"01:30");
+
+    Click(Command::StandBy);
+    const auto timers = fakes.Waitables.TimerCalls();
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ((timers[0].Due - fakes.Waitables.UtcNow()) / sys::FileTimeTicksPerSecond, 5400);
+    EXPECT_EQ(program.State.Settings.StandByWakeDelay, 60); // stored only when the window hides
 }
 
 TEST_F(Toolbar, TrayIconAndMenuInGridOrder) {
@@ -393,8 +413,8 @@ TEST_F(Toolbar, TrayIconFollowsShowTrayIcon) {
 TEST_F(Toolbar, StandByAndHibernateAreEnabledByWhatTheMachineAllows) {
     for (const auto& [suspend, hibernate] : {std::pair{0, 1}, {1, 0}}) {
         toolkit::HeadlessPlatform otherPlatform;
-        fakes.Power.SystemLibraries.at(L"powrprof.dll") = {{"IsPwrSuspendAllowed", suspend},
-                                                           {"IsPwrHibernateAllowed", hibernate}};
+        fakes.Power.SuspendAllowed = suspend != 0;
+        fakes.Power.HibernateAllowed = hibernate != 0;
         Program other(otherPlatform, system);
         ASSERT_TRUE(other.Start());
         ToolbarWindow& bar = *other.Toolbar;

@@ -24,7 +24,7 @@ constexpr auto Patience = 10s;
 class WakeUpTimerTest : public testing::Test {
 protected:
     WakeUpTimerTest() {
-        manager.OnWakeUp = [this](toolkit::Component& sender) {
+        manager.OnWakeUp = [this](WakeUpThread& sender) {
             senders.push_back(&sender);
             handlerThreads.push_back(std::this_thread::get_id());
             enabledInHandler = manager.IsWakeUpTimerEnabled();
@@ -60,16 +60,22 @@ protected:
         }
         return names;
     }
-    WakeUpThread& Latest() { return *unit.WakeUpTimer; }
+    WakeUpThread& Latest() { return *manager.LatestWakeUpThread(); }
+    PowerManager MakeManager() {
+        return PowerManager(
+            [this](std::function<void()> work, std::stop_token stop) {
+                return application.RunOnMainThread(std::move(work), stop);
+            },
+            calls, objects);
+    }
 
     sys::FakePowerCalls calls;
     sys::FakeWaitableObjects objects;
     toolkit::HeadlessPlatform platform;
     toolkit::Application application{platform};
-    PowerManagerUnit unit;
-    PowerManager manager{application, unit, calls, objects};
+    PowerManager manager = MakeManager();
 
-    std::vector<toolkit::Component*> senders;
+    std::vector<WakeUpThread*> senders;
     std::vector<std::thread::id> handlerThreads;
     bool enabledInHandler = true;
     std::function<void()> inHandler;
@@ -118,7 +124,7 @@ TEST_F(WakeUpTimerTest, ExpiryRaisesOnWakeUpOnceOnTheMainThreadWithTheTimerAsSen
     objects.Advance(1ms);
     ASSERT_TRUE(PumpUntil([&] { return !senders.empty(); }));
     EXPECT_EQ(senders[0], &Latest());
-    EXPECT_NE(senders[0], static_cast<toolkit::Component*>(&manager));
+    EXPECT_NE(static_cast<void*>(senders[0]), static_cast<void*>(&manager));
     EXPECT_EQ(handlerThreads[0], std::this_thread::get_id());
     EXPECT_FALSE(enabledInHandler);
     EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
@@ -296,24 +302,27 @@ TEST_F(WakeUpTimerTest, WaitingForTheArmingIsBounded) {
 
 TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivered) {
     int wakeUps = 0;
+    std::shared_ptr<WakeUpThread> thread;
     {
-        PowerManager going(application, unit, calls, objects);
-        going.OnWakeUp = [&](toolkit::Component&) { ++wakeUps; };
+        PowerManager going = MakeManager();
+        going.OnWakeUp = [&](WakeUpThread&) { ++wakeUps; };
         ASSERT_TRUE(going.StartWakeUpTimer(60));
         ASSERT_TRUE(going.WaitForWakeUpTimerArming(Patience));
+        thread = going.LatestWakeUpThread();
     }
-    EXPECT_TRUE(Latest().Ended());
+    EXPECT_TRUE(thread->Ended());
     {
         const std::size_t waitsBefore = objects.WaitResults().size();
-        PowerManager going(application, unit, calls, objects);
-        going.OnWakeUp = [&](toolkit::Component&) { ++wakeUps; };
+        PowerManager going = MakeManager();
+        going.OnWakeUp = [&](WakeUpThread&) { ++wakeUps; };
         ASSERT_TRUE(going.StartWakeUpTimer(0));
         // Start, then the expiry: the thread now waits for a main thread that
         // does not run its report.
         ASSERT_TRUE(Eventually([&] { return objects.WaitResults().size() == waitsBefore + 2; }));
         EXPECT_EQ(objects.WaitResults().back(), 2u);
+        thread = going.LatestWakeUpThread();
     }
-    EXPECT_TRUE(Latest().Ended());
+    EXPECT_TRUE(thread->Ended());
     application.ProcessMessages();
     EXPECT_EQ(wakeUps, 0);
 }

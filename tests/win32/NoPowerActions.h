@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "system/win32/Win32PowerCalls.h"
+#include "system/win32/Win32PowerPrimitives.h"
 
 namespace test {
 
 // The real power calls, less the ones that act: nothing a test runs may
 // suspend, hibernate, lock, log off or shut down the machine running it.
-class NoPowerActions : public sys::Win32PowerCalls {
+class NoPowerActions : public sys::Win32PowerPrimitives {
 public:
-    std::int32_t CallBoolFunction(sys::EntryPoint) override {
+    std::int32_t CallLockWorkStation(sys::EntryPoint) override {
         ADD_FAILURE() << "LockWorkStation called";
         return 0;
     }

@@ -14,6 +14,7 @@
 #include "TemporaryFolder.h"
 #include "plans/ActivePlanPage.h"
 #include "plans/PowercfgCommands.h"
+#include "system/win32/SystemFolder.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32OsVersion.h"

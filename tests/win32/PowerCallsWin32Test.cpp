@@ -5,26 +5,24 @@
 #include <powrprof.h>
 
 #include "NoPowerActions.h"
-#include "power/EnablePrivilege.h"
 #include "power/PowerManager.h"
+#include "system/win32/power/SystemPowerCalls.h"
 #include "system/win32/Win32WaitableObjects.h"
-#include "toolkit/Application.h"
-#include "toolkit/win32/Win32Platform.h"
 
 namespace {
 
 TEST(PowerCallsWin32, TheShutdownPrivilegeIsKnownAndAnUnknownOneIsRefused) {
-    sys::Win32PowerCalls calls;
+    sys::Win32PowerPrimitives calls;
     const auto shutdown = calls.LookUpPrivilege(L"SeShutdownPrivilege");
     ASSERT_TRUE(shutdown);
     EXPECT_EQ(*shutdown, (sys::Luid{19, 0})); // SE_SHUTDOWN_PRIVILEGE
 
-    EXPECT_TRUE(EnablePrivilege(calls, L"SeShutdownPrivilege"));
-    EXPECT_FALSE(EnablePrivilege(calls, L"SeNoSuchPrivilege"));
+    EXPECT_TRUE(sys::SystemPowerCalls(calls).EnableShutdownPrivilege());
+    EXPECT_FALSE(sys::EnablePrivilege(calls, L"SeNoSuchPrivilege"));
 }
 
 TEST(PowerCallsWin32, EntryPointsAreFoundAtRunTime) {
-    sys::Win32PowerCalls calls;
+    sys::Win32PowerPrimitives calls;
     const sys::ModuleId powrprof = calls.OpenSystemLibrary(L"powrprof.dll");
     ASSERT_NE(powrprof, 0u);
     EXPECT_NE(calls.FindEntryPoint(powrprof, "IsPwrSuspendAllowed"), 0u);
@@ -40,12 +38,11 @@ TEST(PowerCallsWin32, EntryPointsAreFoundAtRunTime) {
 
 TEST(PowerCallsWin32, TheManagersAllowedQueriesAgreeWithTheLibrary) {
     test::NoPowerActions calls;
+    sys::SystemPowerCalls power(calls);
     sys::Win32WaitableObjects objects;
-    toolkit::Win32Platform platform(L"OrvalisTest");
-    toolkit::Application application(platform);
-    PowerManagerUnit unit;
-    PowerManager manager(application, unit, calls, objects);
-    EXPECT_NE(unit.LockWorkStationProc, 0u);
+    PowerManager manager([](std::function<void()>, std::stop_token) { return false; }, power,
+                         objects);
+    EXPECT_NE(power.LockWorkStationProc, 0u);
 
     HMODULE powrprof = ::GetModuleHandleW(L"powrprof.dll");
     ASSERT_NE(powrprof, nullptr); // loaded by the manager, and kept
@@ -55,6 +52,23 @@ TEST(PowerCallsWin32, TheManagersAllowedQueriesAgreeWithTheLibrary) {
         reinterpret_cast<void*>(::GetProcAddress(powrprof, "IsPwrHibernateAllowed")));
     EXPECT_EQ(manager.IsSuspendAllowed(), suspendAllowed() != 0);
     EXPECT_EQ(manager.IsHibernateAllowed(), hibernateAllowed() != 0);
+}
+
+TEST(PowerCallsWin32, ExitWindowsFlagsAreTheSystemsOwn) {
+    struct Case {
+        sys::ExitKind Kind;
+        UINT Flags;
+    };
+    const Case cases[] = {
+        {sys::ExitKind::LogOff, EWX_LOGOFF},
+        {sys::ExitKind::ShutDown, EWX_SHUTDOWN},
+        {sys::ExitKind::Reboot, EWX_REBOOT},
+        {sys::ExitKind::PowerOff, EWX_POWEROFF},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sys::ExitWindowsFlags(c.Kind, false), c.Flags);
+        EXPECT_EQ(sys::ExitWindowsFlags(c.Kind, true), c.Flags | EWX_FORCE);
+    }
 }
 
 } // namespace

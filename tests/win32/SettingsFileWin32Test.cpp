@@ -18,7 +18,9 @@ namespace {
 class DocumentsAt : public sys::ShellFolders {
 public:
     explicit DocumentsAt(std::wstring documents) : documents_(std::move(documents)) {}
-    std::optional<std::wstring> SpecialFolderPath(int, bool) override { return documents_; }
+    std::optional<std::wstring> SpecialFolderPath(sys::UserFolder, bool) override {
+        return documents_;
+    }
 
 private:
     std::wstring documents_;
@@ -63,7 +65,7 @@ TEST_F(SettingsFileWin32, PrepareCreatesBothFolderLevels) {
 
 TEST_F(SettingsFileWin32, TheShellKnowsTheUsersDocumentsFolder) {
     sys::Win32ShellFolders shell;
-    const auto documentsFolder = shell.SpecialFolderPath(sys::Csidl::Personal, false);
+    const auto documentsFolder = shell.SpecialFolderPath(sys::UserFolder::Documents, false);
     ASSERT_TRUE(documentsFolder.has_value());
     EXPECT_TRUE(files.DirectoryExists(*documentsFolder));
 }

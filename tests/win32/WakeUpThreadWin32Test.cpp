@@ -8,6 +8,7 @@
 #include "NoPowerActions.h"
 #include "power/PowerManager.h"
 #include "power/WakeUpThread.h"
+#include "system/win32/power/SystemPowerCalls.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/Application.h"
 #include "toolkit/Timer.h"
@@ -25,7 +26,7 @@ constexpr auto Patience = 10s;
 class WakeUpTimerWin32 : public testing::Test {
 protected:
     WakeUpTimerWin32() {
-        manager->OnWakeUp = [this](toolkit::Component& sender) {
+        manager->OnWakeUp = [this](WakeUpThread& sender) {
             ++wakeUps;
             reportedBy = &sender;
             handlerThread = ::GetCurrentThreadId();
@@ -55,16 +56,19 @@ protected:
     }
 
     test::NoPowerActions calls;
+    sys::SystemPowerCalls power{calls};
     sys::Win32WaitableObjects objects;
     toolkit::Win32Platform platform{L"OrvalisTest"};
     toolkit::Application application{platform};
     toolkit::Timer grace{application};
-    PowerManagerUnit unit;
-    std::unique_ptr<PowerManager> manager =
-        std::make_unique<PowerManager>(application, unit, calls, objects);
+    std::unique_ptr<PowerManager> manager = std::make_unique<PowerManager>(
+        [this](std::function<void()> work, std::stop_token stop) {
+            return application.RunOnMainThread(std::move(work), stop);
+        },
+        power, objects);
 
     int wakeUps = 0;
-    toolkit::Component* reportedBy = nullptr;
+    WakeUpThread* reportedBy = nullptr;
     DWORD handlerThread = 0;
     Clock::time_point wokeAt;
     bool enabledInHandler = true;
@@ -75,9 +79,9 @@ TEST_F(WakeUpTimerWin32, ATimerDueNowWakesUpOnceOnTheMainThread) {
     RunLoop(Patience);
     EXPECT_EQ(wakeUps, 1);
     EXPECT_EQ(handlerThread, ::GetCurrentThreadId());
-    EXPECT_EQ(reportedBy, unit.WakeUpTimer.get());
+    EXPECT_EQ(reportedBy, manager->LatestWakeUpThread().get());
     EXPECT_FALSE(enabledInHandler);
-    EXPECT_TRUE(unit.WakeUpTimer->WaitUntilEnded(Patience));
+    EXPECT_TRUE(manager->LatestWakeUpThread()->WaitUntilEnded(Patience));
 }
 
 TEST_F(WakeUpTimerWin32, ATimerDueInOneSecondWakesUpOnceAfterIt) {
@@ -98,7 +102,7 @@ TEST_F(WakeUpTimerWin32, AStoppedTimerNeverWakesUp) {
     ASSERT_TRUE(manager->StartWakeUpTimer(1));
     ASSERT_TRUE(manager->WaitForWakeUpTimerArming());
     EXPECT_TRUE(manager->StopWakeUpTimer());
-    ASSERT_TRUE(unit.WakeUpTimer->WaitUntilEnded(Patience));
+    ASSERT_TRUE(manager->LatestWakeUpThread()->WaitUntilEnded(Patience));
     EXPECT_FALSE(manager->IsWakeUpTimerEnabled());
     RunLoop(2s);
     EXPECT_EQ(wakeUps, 0);
@@ -107,8 +111,9 @@ TEST_F(WakeUpTimerWin32, AStoppedTimerNeverWakesUp) {
 TEST_F(WakeUpTimerWin32, TheEndOfTheProgramDoesNotWaitForAnArmedTimer) {
     ASSERT_TRUE(manager->StartWakeUpTimer(3600));
     ASSERT_TRUE(manager->WaitForWakeUpTimerArming());
+    const auto thread = manager->LatestWakeUpThread();
     manager.reset();
-    EXPECT_TRUE(unit.WakeUpTimer->Ended());
+    EXPECT_TRUE(thread->Ended());
 }
 
 } // namespace

@@ -9,22 +9,16 @@ namespace sys {
 
 class FakeHotKeys : public HotKeys {
 public:
-    struct Key {
-        unsigned Modifiers;
-        unsigned Code;
-        bool operator==(const Key&) const = default;
-    };
-
-    bool Register(WindowId window, int id, unsigned modifiers, unsigned key) override {
+    bool Register(WindowId window, int id, const HotKey& key) override {
         if (TakenElsewhere) {
             return false;
         }
-        Registered[{window, id}] = {modifiers, key};
+        Registered[{window, id}] = key;
         return true;
     }
     void Unregister(WindowId window, int id) override { Registered.erase({window, id}); }
 
-    std::map<std::pair<WindowId, int>, Key> Registered;
+    std::map<std::pair<WindowId, int>, HotKey> Registered;
     bool TakenElsewhere = false;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -8,56 +7,49 @@
 
 namespace sys {
 
-// The power calls of a simulated machine: each call is recorded with its
-// arguments, and answered as the test has set up.
+// The power actions of a simulated machine: each call is recorded, as
+// "Name(arguments)", and answered as the test has set up.
 class FakePowerCalls : public PowerCalls {
 public:
-    // A module's entry points, each with the value it returns when called.
-    using Entries = std::map<std::string, std::int32_t>;
+    bool EnableShutdownPrivilege() override {
+        Calls.push_back("EnableShutdownPrivilege()");
+        return PrivilegeEnabled;
+    }
+    void LookUpEntryPoints() override { Calls.push_back("LookUpEntryPoints()"); }
+    bool IsSuspendAllowed() override {
+        Calls.push_back("IsSuspendAllowed()");
+        return SuspendAllowed;
+    }
+    bool IsHibernateAllowed() override {
+        Calls.push_back("IsHibernateAllowed()");
+        return HibernateAllowed;
+    }
+    bool LockWorkStation() override {
+        Calls.push_back("LockWorkStation()");
+        return LockSucceeds;
+    }
+    bool EndSession(ExitKind kind, bool force) override {
+        static const char* const kinds[] = {"LogOff", "ShutDown", "Reboot", "PowerOff"};
+        Calls.push_back(std::string("EndSession(") + kinds[int(kind)] + ", " + Flag(force) + ")");
+        return ExitSucceeds;
+    }
+    bool SetSuspendState(bool hibernate, bool force) override {
+        Calls.push_back("SetSuspendState(" + Flag(hibernate) + ", " + Flag(force) + ")");
+        return SuspendStateSucceeds;
+    }
 
-    FakePowerCalls();
+    // By default a machine that allows everything.
+    bool PrivilegeEnabled = true;
+    bool SuspendAllowed = true;
+    bool HibernateAllowed = true;
+    bool LockSucceeds = true;
+    bool ExitSucceeds = true;
+    bool SuspendStateSucceeds = true;
 
-    std::unique_ptr<OwnedHandle> OpenProcessToken(std::uint32_t access) override;
-    std::optional<Luid> LookUpPrivilege(const std::wstring& name) override;
-    bool AdjustTokenPrivileges(OwnedHandle& token, Luid privilege,
-                               std::uint32_t attributes) override;
-    ModuleId OpenSystemLibrary(const std::wstring& name) override;
-    ModuleId LoadedModule(const std::wstring& name) override;
-    EntryPoint FindEntryPoint(ModuleId module, const std::string& name) override;
-    std::uint8_t CallBooleanFunction(EntryPoint function) override;
-    std::int32_t CallBoolFunction(EntryPoint function) override;
-    bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
-    bool SetSystemPowerState(bool suspend, bool force) override;
-
-    // Set up by the test; by default a machine that allows everything.
-    bool TokenOpens = true;
-    std::map<std::wstring, Luid> Privileges;
-    bool AdjustSucceeds = true;
-    std::map<std::wstring, Entries> SystemLibraries; // loadable by name
-    std::map<std::wstring, Entries> LoadedModules;   // already in the process
-    bool ExitWindowsExSucceeds = true;
-    bool SetSystemPowerStateSucceeds = true;
-
-    // What happened: every call in order, as "Name(arguments)".
     std::vector<std::string> Calls;
-    int OpenTokens = 0;
 
 private:
-    struct Module {
-        std::wstring Name;
-        bool Library = false;
-    };
-    struct Function {
-        ModuleId Module = 0;
-        std::string Name;
-    };
-
-    std::int32_t Answer(EntryPoint function, const char* kind);
-    ModuleId ModuleNamed(const std::wstring& name, bool library);
-    std::string ModuleName(ModuleId module) const;
-
-    std::vector<Module> modules_;     // a ModuleId is an index + 1
-    std::vector<Function> functions_; // an EntryPoint is an index + 1
+    static std::string Flag(bool value) { return value ? "true" : "false"; }
 };
 
 } // namespace sys

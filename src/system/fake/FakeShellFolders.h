@@ -8,15 +8,15 @@ namespace sys {
 
 class FakeShellFolders : public ShellFolders {
 public:
-    std::optional<std::wstring> SpecialFolderPath(int csidl, bool) override {
-        auto folder = Folders.find(csidl);
-        if (folder == Folders.end()) {
+    std::optional<std::wstring> SpecialFolderPath(UserFolder folder, bool) override {
+        auto found = Folders.find(folder);
+        if (found == Folders.end()) {
             return std::nullopt;
         }
-        return folder->second;
+        return found->second;
     }
 
-    std::map<int, std::wstring> Folders; // a missing entry fails
+    std::map<UserFolder, std::wstring> Folders; // a missing entry fails
 };
 
 } // namespace sys

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "system/CommandLineQuoting.h"
+#include "system/win32/SystemFolder.h"
 #include "win32/ScopedHandles.h"
 
 namespace sys {
@@ -20,20 +21,6 @@ bool IsBareFileName(const std::wstring& name) {
 }
 
 } // namespace
-
-std::wstring SystemFolder() {
-    std::wstring folder(MAX_PATH, L'\0');
-    UINT length = ::GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
-    if (length >= folder.size()) {
-        folder.resize(length);
-        length = ::GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
-    }
-    if (length == 0 || length >= folder.size()) {
-        return {};
-    }
-    folder.resize(length);
-    return folder;
-}
 
 ChunkDecoder MakeCodePageDecoder(unsigned codePage) {
     CharacterForm form = CharacterForm::SingleByte;

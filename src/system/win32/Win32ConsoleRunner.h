@@ -29,7 +29,4 @@ private:
 // A decoder for the chunks of one output in the given code page.
 ChunkDecoder MakeCodePageDecoder(unsigned codePage);
 
-// The system folder, such as C:\Windows\System32; empty when it cannot be had.
-std::wstring SystemFolder();
-
 } // namespace sys

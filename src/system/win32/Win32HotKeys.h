@@ -6,7 +6,7 @@ namespace sys {
 
 class Win32HotKeys : public HotKeys {
 public:
-    bool Register(WindowId window, int id, unsigned modifiers, unsigned key) override;
+    bool Register(WindowId window, int id, const HotKey& key) override;
     void Unregister(WindowId window, int id) override;
 };
 

@@ -6,7 +6,8 @@
 
 namespace sys {
 
-std::optional<std::wstring> Win32ShellFolders::SpecialFolderPath(int csidl, bool create) {
+std::optional<std::wstring> Win32ShellFolders::SpecialFolderPath(UserFolder folder, bool create) {
+    const int csidl = folder == UserFolder::Documents ? CSIDL_PERSONAL : CSIDL_STARTUP;
     wchar_t buffer[MAX_PATH + 1] = {};
     if (!::SHGetSpecialFolderPathW(nullptr, buffer, csidl, create ? TRUE : FALSE)) {
         return std::nullopt;

@@ -6,7 +6,7 @@ namespace sys {
 
 class Win32ShellFolders : public ShellFolders {
 public:
-    std::optional<std::wstring> SpecialFolderPath(int csidl, bool create) override;
+    std::optional<std::wstring> SpecialFolderPath(UserFolder folder, bool create) override;
 };
 
 } // namespace sys

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "win32/ScopedHandles.h"
@@ -32,13 +33,22 @@ public:
 
 class Win32Timer : public WaitableTimer, public Win32Waitable {
 public:
-    Win32Timer() : Win32Waitable(::CreateWaitableTimerW(nullptr, FALSE, nullptr)) {}
+    explicit Win32Timer(std::function<void(FileTime)> armed)
+        : Win32Waitable(::CreateWaitableTimerW(nullptr, FALSE, nullptr)), armed_(std::move(armed)) {
+    }
     bool Set(FileTime dueUtc, std::int32_t periodMs, bool resume) override {
         LARGE_INTEGER dueTime;
         dueTime.QuadPart = LONGLONG(dueUtc); // positive: an absolute time
-        return ::SetWaitableTimer(Handle(), &dueTime, periodMs, nullptr, nullptr, resume) != 0;
+        if (!::SetWaitableTimer(Handle(), &dueTime, periodMs, nullptr, nullptr, resume)) {
+            return false;
+        }
+        armed_(dueUtc);
+        return true;
     }
     bool Cancel() override { return ::CancelWaitableTimer(Handle()) != 0; }
+
+private:
+    std::function<void(FileTime)> armed_;
 };
 
 FileTime FromFileTime(const FILETIME& time) {
@@ -56,7 +66,7 @@ std::unique_ptr<Event> Win32WaitableObjects::CreateAutoResetEvent() {
 }
 
 std::unique_ptr<WaitableTimer> Win32WaitableObjects::CreateSynchronizationTimer() {
-    return std::make_unique<Win32Timer>();
+    return std::make_unique<Win32Timer>([this](FileTime dueUtc) { TimerArmed(dueUtc); });
 }
 
 std::optional<std::size_t> Win32WaitableObjects::WaitForAny(std::span<Waitable* const> objects) {

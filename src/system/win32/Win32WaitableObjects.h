@@ -11,6 +11,10 @@ public:
     std::optional<std::size_t> WaitForAny(std::span<Waitable* const> objects) override;
     FileTime LocalNow() override;
     std::optional<FileTime> LocalFileTimeToFileTime(FileTime local) override;
+
+protected:
+    // A timer made here was accepted by the system for this due time (UTC).
+    virtual void TimerArmed(FileTime) {}
 };
 
 } // namespace sys

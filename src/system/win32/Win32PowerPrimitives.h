@@ -1,10 +1,10 @@
 #pragma once
 
-#include "system/PowerCalls.h"
+#include "system/win32/power/PowerPrimitives.h"
 
 namespace sys {
 
-class Win32PowerCalls : public PowerCalls {
+class Win32PowerPrimitives : public PowerPrimitives {
 public:
     std::unique_ptr<OwnedHandle> OpenProcessToken(std::uint32_t access) override;
     std::optional<Luid> LookUpPrivilege(const std::wstring& name) override;
@@ -14,7 +14,7 @@ public:
     ModuleId LoadedModule(const std::wstring& name) override;
     EntryPoint FindEntryPoint(ModuleId module, const std::string& name) override;
     std::uint8_t CallBooleanFunction(EntryPoint function) override;
-    std::int32_t CallBoolFunction(EntryPoint function) override;
+    std::int32_t CallLockWorkStation(EntryPoint function) override;
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     bool SetSystemPowerState(bool suspend, bool force) override;
 };

@@ -1,4 +1,4 @@
-#include "system/fake/FakePowerCalls.h"
+#include "system/fake/win32/FakePowerPrimitives.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,8 +22,9 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
                       [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
 }
 
-const FakePowerCalls::Entries* Find(const std::map<std::wstring, FakePowerCalls::Entries>& modules,
-                                    const std::wstring& name) {
+const FakePowerPrimitives::Entries*
+Find(const std::map<std::wstring, FakePowerPrimitives::Entries>& modules,
+     const std::wstring& name) {
     for (const auto& [moduleName, entries] : modules) {
         if (SameName(moduleName, name)) {
             return &entries;
@@ -34,25 +35,25 @@ const FakePowerCalls::Entries* Find(const std::map<std::wstring, FakePowerCalls:
 
 class FakeToken : public OwnedHandle {
 public:
-    explicit FakeToken(FakePowerCalls& calls) : calls_(calls) { ++calls_.OpenTokens; }
+    explicit FakeToken(FakePowerPrimitives& calls) : calls_(calls) { ++calls_.OpenTokens; }
     ~FakeToken() override {
         --calls_.OpenTokens;
         calls_.Calls.push_back("CloseHandle(token)");
     }
 
 private:
-    FakePowerCalls& calls_;
+    FakePowerPrimitives& calls_;
 };
 
 } // namespace
 
-FakePowerCalls::FakePowerCalls()
+FakePowerPrimitives::FakePowerPrimitives()
     : Privileges{{L"SeShutdownPrivilege", Luid{19, 0}}},
       SystemLibraries{
           {L"powrprof.dll", {{"IsPwrSuspendAllowed", 1}, {"IsPwrHibernateAllowed", 1}}}},
       LoadedModules{{L"USER32.DLL", {{"LockWorkStation", 1}}}} {}
 
-std::unique_ptr<OwnedHandle> FakePowerCalls::OpenProcessToken(std::uint32_t access) {
+std::unique_ptr<OwnedHandle> FakePowerPrimitives::OpenProcessToken(std::uint32_t access) {
     char text[64];
     std::snprintf(text, sizeof text, "OpenProcessToken(0x%X)", unsigned(access));
     Calls.push_back(text);
@@ -62,7 +63,7 @@ std::unique_ptr<OwnedHandle> FakePowerCalls::OpenProcessToken(std::uint32_t acce
     return std::make_unique<FakeToken>(*this);
 }
 
-std::optional<Luid> FakePowerCalls::LookUpPrivilege(const std::wstring& name) {
+std::optional<Luid> FakePowerPrimitives::LookUpPrivilege(const std::wstring& name) {
     Calls.push_back("LookupPrivilegeValueW(" + Narrow(name) + ")");
     if (auto found = Privileges.find(name); found != Privileges.end()) {
         return found->second;
@@ -70,13 +71,14 @@ std::optional<Luid> FakePowerCalls::LookUpPrivilege(const std::wstring& name) {
     return std::nullopt;
 }
 
-bool FakePowerCalls::AdjustTokenPrivileges(OwnedHandle&, Luid privilege, std::uint32_t attributes) {
+bool FakePowerPrimitives::AdjustTokenPrivileges(OwnedHandle&, Luid privilege,
+                                                std::uint32_t attributes) {
     Calls.push_back("AdjustTokenPrivileges(" + std::to_string(privilege.HighPart) + ":" +
                     std::to_string(privilege.LowPart) + ", " + std::to_string(attributes) + ")");
     return AdjustSucceeds;
 }
 
-ModuleId FakePowerCalls::ModuleNamed(const std::wstring& name, bool library) {
+ModuleId FakePowerPrimitives::ModuleNamed(const std::wstring& name, bool library) {
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         if (modules_[i].Library == library && SameName(modules_[i].Name, name)) {
             return i + 1;
@@ -86,21 +88,21 @@ ModuleId FakePowerCalls::ModuleNamed(const std::wstring& name, bool library) {
     return modules_.size();
 }
 
-std::string FakePowerCalls::ModuleName(ModuleId module) const {
+std::string FakePowerPrimitives::ModuleName(ModuleId module) const {
     return module >= 1 && module <= modules_.size() ? Narrow(modules_[module - 1].Name) : "?";
 }
 
-ModuleId FakePowerCalls::OpenSystemLibrary(const std::wstring& name) {
+ModuleId FakePowerPrimitives::OpenSystemLibrary(const std::wstring& name) {
     Calls.push_back("LoadLibraryW(" + Narrow(name) + ")");
     return Find(SystemLibraries, name) ? ModuleNamed(name, true) : 0;
 }
 
-ModuleId FakePowerCalls::LoadedModule(const std::wstring& name) {
+ModuleId FakePowerPrimitives::LoadedModule(const std::wstring& name) {
     Calls.push_back("GetModuleHandleW(" + Narrow(name) + ")");
     return Find(LoadedModules, name) ? ModuleNamed(name, false) : 0;
 }
 
-EntryPoint FakePowerCalls::FindEntryPoint(ModuleId module, const std::string& name) {
+EntryPoint FakePowerPrimitives::FindEntryPoint(ModuleId module, const std::string& name) {
     Calls.push_back("GetProcAddress(" + ModuleName(module) + ", " + name + ")");
     if (module < 1 || module > modules_.size()) {
         return 0;
@@ -114,7 +116,7 @@ EntryPoint FakePowerCalls::FindEntryPoint(ModuleId module, const std::string& na
     return functions_.size();
 }
 
-std::int32_t FakePowerCalls::Answer(EntryPoint function, const char* kind) {
+std::int32_t FakePowerPrimitives::Answer(EntryPoint function, const char* kind) {
     if (function < 1 || function > functions_.size()) {
         Calls.push_back(std::string("call of a bad ") + kind + " entry point");
         return 0;
@@ -129,20 +131,20 @@ std::int32_t FakePowerCalls::Answer(EntryPoint function, const char* kind) {
     return entries->at(called.Name);
 }
 
-std::uint8_t FakePowerCalls::CallBooleanFunction(EntryPoint function) {
+std::uint8_t FakePowerPrimitives::CallBooleanFunction(EntryPoint function) {
     return std::uint8_t(Answer(function, "BOOLEAN"));
 }
 
-std::int32_t FakePowerCalls::CallBoolFunction(EntryPoint function) {
+std::int32_t FakePowerPrimitives::CallLockWorkStation(EntryPoint function) {
     return Answer(function, "BOOL");
 }
 
-bool FakePowerCalls::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+bool FakePowerPrimitives::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     Calls.push_back("ExitWindowsEx(" + std::to_string(flags) + ", " + std::to_string(reason) + ")");
     return ExitWindowsExSucceeds;
 }
 
-bool FakePowerCalls::SetSystemPowerState(bool suspend, bool force) {
+bool FakePowerPrimitives::SetSystemPowerState(bool suspend, bool force) {
     Calls.push_back("SetSystemPowerState(" + Flag(suspend) + ", " + Flag(force) + ")");
     return SetSystemPowerStateSucceeds;
 }

@@ -1,0 +1,61 @@
+#include "system/win32/recording/RecordingBackEnds.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "system/win32/recording/ActionLog.h"
+
+namespace sys {
+
+namespace {
+
+std::wstring Flag(bool value) {
+    return value ? L"1" : L"0";
+}
+
+} // namespace
+
+std::int32_t RecordingPowerPrimitives::CallLockWorkStation(EntryPoint) {
+    AppendAction(L"LockWorkStation");
+    return TRUE;
+}
+
+bool RecordingPowerPrimitives::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+    AppendAction(L"ExitWindowsEx " + std::to_wstring(flags) + L" " + std::to_wstring(reason));
+    return true;
+}
+
+bool RecordingPowerPrimitives::SetSystemPowerState(bool suspend, bool force) {
+    AppendAction(L"SetSystemPowerState " + Flag(suspend) + L" " + Flag(force));
+    return true;
+}
+
+void RecordingSystemCommands::StartScreenSaver(WindowId) {
+    AppendAction(L"ScreenSaver");
+}
+
+void RecordingSystemCommands::TurnDisplayOff(WindowId) {
+    AppendAction(L"MonitorOff");
+}
+
+void RecordingKeyboard::PressVolumeMuteKey() {
+    AppendAction(L"VolumeMuteKey");
+}
+
+void RecordingShell::Open(WindowId, const std::wstring& address) {
+    AppendAction(L"OpenHelpPage " + address);
+}
+
+void RecordingWaitableObjects::TimerArmed(FileTime dueUtc) {
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    const auto nowUtc = (std::int64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    const std::int64_t ticks = std::int64_t(dueUtc) - nowUtc;
+    const std::int64_t second = std::int64_t(FileTimeTicksPerSecond);
+    // Rounded to whole seconds, halves away from zero.
+    const std::int64_t seconds = (ticks + (ticks >= 0 ? second / 2 : -second / 2)) / second;
+    AppendAction(L"WakeTimerArmed " + std::to_wstring(seconds));
+}
+
+} // namespace sys

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "system/win32/Win32Keyboard.h"
+#include "system/win32/Win32PowerPrimitives.h"
+#include "system/win32/Win32Shell.h"
+#include "system/win32/Win32SystemCommands.h"
+#include "system/win32/Win32WaitableObjects.h"
+
+// The Win32 back ends of a build for end-to-end tests: every final action is
+// written to the action log instead of being carried out. Queries still go to
+// the system, and the wake-up timer is really armed.
+namespace sys {
+
+class RecordingPowerPrimitives : public Win32PowerPrimitives {
+public:
+    std::int32_t CallLockWorkStation(EntryPoint function) override;
+    bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    bool SetSystemPowerState(bool suspend, bool force) override;
+};
+
+class RecordingSystemCommands : public SystemCommands {
+public:
+    void StartScreenSaver(WindowId window) override;
+    void TurnDisplayOff(WindowId window) override;
+};
+
+class RecordingKeyboard : public Keyboard {
+public:
+    void PressVolumeMuteKey() override;
+};
+
+class RecordingShell : public Shell {
+public:
+    void Open(WindowId owner, const std::wstring& address) override;
+};
+
+class RecordingWaitableObjects : public Win32WaitableObjects {
+protected:
+    void TimerArmed(FileTime dueUtc) override;
+};
+
+} // namespace sys
