@@ -41,7 +41,7 @@ constexpr SwitchPlace SwitchPlaces[] = {
     {Page::ForcedActions, 281, 106, L"Wake Up", 314, 108, 76, &Settings::WakeFromHibernate},
     {Page::ForcedActions, 220, 161, L"Log Off", 258, 163, 76, &Settings::ForceLogOff},
     {Page::ForcedActions, 220, 216, L"Restart", 258, 218, 76, &Settings::ForceRestart},
-    {Page::ForcedActions, 220, 271, L"Shut Down", 258, 273, 76, &Settings::ForceShutDown},
+    {Page::ForcedActions, 220, 271, L"Shut Down", 258, 273, 84, &Settings::ForceShutDown},
     {Page::OtherOptions, 190, 53, L"Opacity", 228, 55, 76, &Settings::OpacityEnabled},
     {Page::OtherOptions, 190, 108, L"Auto Run", 228, 110, 76, &Settings::AutoRun},
     {Page::OtherOptions, 190, 163, L"Auto Hide", 228, 165, 84, &Settings::AutoHide},
