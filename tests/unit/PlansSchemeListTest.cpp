@@ -238,17 +238,7 @@ TEST_F(PlansSchemeList, VistaLinesWithoutAWholeGuidAreNotSchemes) {
 }
 
 TEST_F(PlansSchemeList, VistaRefreshReadsListsAndValuesInOtherLanguages) {
-    struct Case {
-        const char* suffix;
-        std::vector<std::wstring> names;
-    };
-    const Case cases[] = {
-        {"-de", {L"H\u00f6chstleistung", L"Ausbalanciert", L"Energiesparmodus"}},
-        {"-ja",
-         {L"\u9ad8\u30d1\u30d5\u30a9\u30fc\u30de\u30f3\u30b9", L"\u30d0\u30e9\u30f3\u30b9",
-          L"\u7701\u96fb\u529b"}},
-    };
-    for (const Case& c : cases) {
+    for (const plans_test::LanguageFixture& c : plans_test::OtherLanguages) {
         runner.Commands.clear();
         runner.Outputs[List] = Fixture(std::string("vista-list") + c.suffix + ".txt");
         runner.Outputs[Query(Balanced)] = Fixture(std::string("vista-query") + c.suffix + ".txt");

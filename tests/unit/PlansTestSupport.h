@@ -34,6 +34,19 @@ inline std::wstring Fixture(const std::string& name) {
     return text;
 }
 
+// The fixtures in other languages (vista-list<suffix>.txt, vista-query<suffix>.txt)
+// and the scheme names their list holds.
+struct LanguageFixture {
+    const char* suffix;
+    std::vector<std::wstring> names;
+};
+inline const LanguageFixture OtherLanguages[] = {
+    {"-de", {L"H\u00f6chstleistung", L"Ausbalanciert", L"Energiesparmodus"}},
+    {"-ja",
+     {L"\u9ad8\u30d1\u30d5\u30a9\u30fc\u30de\u30f3\u30b9", L"\u30d0\u30e9\u30f3\u30b9",
+      L"\u7701\u96fb\u529b"}},
+};
+
 // Lines joined with CR LF, each ended by one, as powercfg prints them.
 inline std::wstring Output(const std::vector<std::wstring>& lines) {
     std::wstring text;

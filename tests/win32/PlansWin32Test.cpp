@@ -368,23 +368,13 @@ std::string InCodePage(const std::wstring& text, unsigned codePage) {
 // powercfg words its output in the system's language and prints it in the console's
 // code page, the OEM one (437 or 850 where the ANSI one is 1252).
 TEST_F(PlansWin32Runner, TheActivePlanPageReadsOtherLanguagesInTheConsoleCodePage) {
-    struct Case {
-        const char* suffix;
-        std::vector<std::wstring> names;
-    };
-    const Case cases[] = {
-        {"-de", {L"H\u00f6chstleistung", L"Ausbalanciert", L"Energiesparmodus"}},
-        {"-ja",
-         {L"\u9ad8\u30d1\u30d5\u30a9\u30fc\u30de\u30f3\u30b9", L"\u30d0\u30e9\u30f3\u30b9",
-          L"\u7701\u96fb\u529b"}},
-    };
     const std::wstring fixtures = folder + L"\\fixtures";
     ::CreateDirectoryW(fixtures.c_str(), nullptr);
     SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
     SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", L"7"); // characters split between reads
     const std::wstring balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
     int languages = 0;
-    for (const Case& c : cases) {
+    for (const plans_test::LanguageFixture& c : plans_test::OtherLanguages) {
         const std::string suffix = c.suffix;
         const std::string list =
             InCodePage(FromUtf8(Fixture("vista-list" + suffix + ".txt")), ::GetOEMCP());
