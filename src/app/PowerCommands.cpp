@@ -68,7 +68,6 @@ void PowerCommands::ArmWakeUp(std::uint32_t seconds) {
 
 // The fields as typed, not yet stored; before the settings window exists, the
 // stored delay as that window would show it.
-
 std::uint32_t PowerCommands::StandByWakeDelay() const {
     return ParseWakeDelay(fields_ ? fields_->StandByWakeText()
                                   : FormatWakeDelay(state_.Settings.StandByWakeDelay));
