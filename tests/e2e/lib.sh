@@ -39,9 +39,9 @@ SETTINGS_FOLDER="$(documents_folder)/Brenholt/Orvalis"
 SETTINGS_FILE="$SETTINGS_FOLDER/power.ini"
 
 # Writes a settings file: the default bytes with OpacityPercent and OpacityEnabled given.
-write_settings() { # percent enabled
+write_settings() { # percent enabled [auto-hide, on unless 0]
     mkdir -p "$SETTINGS_FOLDER"
-    printf '\x00\x00\x00\x00\x00\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'"$(printf '\\x%02x\\x01\\x%02x' "$1" "$2")" >"$SETTINGS_FILE"
+    printf '\x00\x00\x00\x00\x00\x01'"$(printf '\\x%02x' "${3:-1}")"'\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'"$(printf '\\x%02x\\x01\\x%02x' "$1" "$2")" >"$SETTINGS_FILE"
 }
 
 start_orvalis() {

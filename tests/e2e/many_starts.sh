@@ -4,7 +4,7 @@
 # slowest took is printed; the check allows for a loaded machine, where twenty
 # Wine processes take seconds just to start, and fails only on a copy that hangs.
 source "$(dirname "$0")/lib.sh"
-write_settings 70 1
+write_settings 70 1 0 # auto-hide off: the one toolbar stays on screen to be counted
 before=$(sha1sum <"$SETTINGS_FILE")
 results=$(mktemp -d)
 trap 'rm -rf "$results"; stop_wine' EXIT

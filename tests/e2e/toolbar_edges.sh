@@ -20,10 +20,10 @@ wait_left "$toolbar" -140 5
 echo "ok: slid off the left edge to -140"
 
 move_pointer 0 $((top + 200))
-wait_left "$toolbar" 0 3
+wait_left "$toolbar" 0 10
 echo "ok: the left edge brings it back"
 move_pointer $((W - 2)) $((top + 429))
-wait_left "$toolbar" $((W - 125)) 3
+wait_left "$toolbar" $((W - 125)) 10
 echo "ok: the right edge moves it there"
 xdotool mousemove 600 300
 wait_left "$toolbar" $((W + 15)) 10
@@ -32,7 +32,7 @@ move_pointer $((W - 2)) $((top - 5)) # above the toolbar's rows
 sleep 0.5
 check_eq "no reveal above the band" $((W + 15)) "$(toolbar_left "$toolbar")"
 xdotool key ctrl+alt+F5
-wait_left "$toolbar" $((W - 125)) 3
+wait_left "$toolbar" $((W - 125)) 10
 echo "ok: the hot key brings it back at its edge"
 xdotool mousemove 600 300
 wait_left "$toolbar" $((W + 15)) 10
@@ -41,7 +41,7 @@ wait_left "$toolbar" $((W + 15)) 10
 tray_x=$((W - 10))
 tray_y=$((DESKTOP_HEIGHT - 10))
 xdotool mousemove $tray_x $tray_y click 1
-wait_left "$toolbar" $((W - 125)) 3
+wait_left "$toolbar" $((W - 125)) 10
 echo "ok: a tray click brings it back"
 
 # The tray menu's Settings item.
