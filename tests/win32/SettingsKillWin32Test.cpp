@@ -89,8 +89,17 @@ TEST(SettingsKillWin32, AKilledSaveLeavesOneOfTheTwoSetsWholeAndTheNextSaveWorks
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION child{};
-        ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                     nullptr, nullptr, &startup, &child));
+        // Wine can refuse a start for a moment while the previous test's server
+        // winds down; a real failure stays.
+        bool created = false;
+        for (int attempt = 0; attempt < 5 && !created; ++attempt) {
+            created = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                       nullptr, nullptr, &startup, &child);
+            if (!created) {
+                ::Sleep(200);
+            }
+        }
+        ASSERT_TRUE(created) << ::GetLastError();
         win32::ScopedHandle process(child.hProcess);
         win32::ScopedHandle thread(child.hThread);
         const HANDLE waits[] = {started.get(), process.get()};
