@@ -4,8 +4,10 @@ set -euo pipefail
 
 EXE=$1
 HOLD_FILE_EXE=${2:-}
-export WINEDEBUG=-all
+# Wine's own errors about loading stay on, for a start that never shows a window.
+export WINEDEBUG=-all,err+module
 : "${WINEPREFIX:?the Wine prefix fixture sets WINEPREFIX}"
+WINE_OUTPUT=$WINEPREFIX/orvalis-wine-output.txt
 : "${DISPLAY:?an X display is needed}"
 
 fail() {
@@ -45,8 +47,33 @@ write_settings() { # percent enabled [auto-hide, on unless 0]
 }
 
 start_orvalis() {
-    wine "$EXE" >/dev/null 2>&1 &
+    wine "$EXE" >"$WINE_OUTPUT" 2>&1 &
     ORVALIS_PID=$!
+}
+
+# A new Wine session holds each program until the session's start is done, for
+# up to two minutes; the waits for a first window allow for that.
+START_WAIT_SECONDS=150
+
+started_copy_ended() {
+    [[ -n ${ORVALIS_PID:-} ]] || return 1
+    local state
+    state=$(ps -o stat= -p "$ORVALIS_PID" 2>/dev/null) || return 0
+    [[ $state == Z* ]]
+}
+
+# Why a window did not come: the program's state, what Wine printed, the windows up.
+absence_report() {
+    if [[ -n ${ORVALIS_PID:-} ]]; then
+        started_copy_ended && echo "Orvalis.exe has ended" || echo "Orvalis.exe still runs"
+    fi
+    echo "Wine printed:"
+    tail -n 20 "$WINE_OUTPUT" 2>/dev/null || true
+    echo "visible windows:"
+    local window
+    for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "  $(xdotool getwindowname "$window" 2>/dev/null) $(window_size "$window")"
+    done
 }
 
 # The visible top-level windows titled "Orvalis" of the given size, one per line.
@@ -67,10 +94,10 @@ window_position() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}'
 }
 
-# Waits up to 60 s for exactly one mapped toolbar window and prints its id.
+# Waits for exactly one mapped toolbar window and prints its id.
 wait_toolbar() {
-    local found
-    for _ in $(seq 600); do
+    local found deadline=$((SECONDS + START_WAIT_SECONDS))
+    while ((SECONDS < deadline)); do
         found=$(windows_sized 125 430)
         if [[ -n "$found" ]]; then
             sleep 0.5 # let the start-up settle before it is measured
@@ -79,15 +106,16 @@ wait_toolbar() {
             echo "$found"
             return
         fi
+        started_copy_ended && fail "Orvalis.exe ended without a toolbar: $(absence_report)"
         sleep 0.1
     done
-    fail "no toolbar window appeared"
+    fail "no toolbar window appeared: $(absence_report)"
 }
 
-# Waits up to 60 s for a visible window titled "Orvalis" that is not the toolbar.
+# Waits for a visible window titled "Orvalis" that is not the toolbar.
 wait_message_box() {
-    local window
-    for _ in $(seq 600); do
+    local window deadline=$((SECONDS + START_WAIT_SECONDS))
+    while ((SECONDS < deadline)); do
         for window in $(xdotool search --onlyvisible --name '^Orvalis$' 2>/dev/null); do
             if [[ "$(window_size "$window")" != 125x430 ]]; then
                 echo "$window"
@@ -96,7 +124,7 @@ wait_message_box() {
         done
         sleep 0.1
     done
-    fail "no message box appeared"
+    fail "no message box appeared: $(absence_report)"
 }
 
 opacity_of() {
