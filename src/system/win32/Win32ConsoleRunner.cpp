@@ -77,16 +77,17 @@ std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
+    startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = writer.get();
     startup.hStdError = writer.get();
     PROCESS_INFORMATION child{};
     // The application name is the full path, so nothing is searched for; the
-    // child starts in the system folder.
-    const BOOL started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
-                                          TRUE, 0, nullptr, folder.c_str(), &startup, &child);
+    // child starts in the system folder. It gets a console without a window:
+    // nothing flashes on screen, and it still writes in the console code page.
+    const BOOL started =
+        ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                         CREATE_NO_WINDOW, nullptr, folder.c_str(), &startup, &child);
     // From here only the child holds the write end: the read end reports the
     // end of data once the child (and what it started) has ended.
     writer.reset();
