@@ -1,0 +1,40 @@
+// The reference for the settings-open benchmark: the two powercfg runs an open
+// makes (the scheme list, then the active scheme's values), through the
+// program's own runner, from a program that has no console either. Writes the
+// milliseconds they took, together, into the file named by its first argument.
+#include <windows.h>
+
+#include <string>
+
+#include "plans/PowercfgCommands.h"
+#include "system/win32/Win32ConsoleRunner.h"
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) {
+        return 2;
+    }
+    LARGE_INTEGER frequency{}, start{}, end{};
+    ::QueryPerformanceFrequency(&frequency);
+    sys::Win32ConsoleRunner runner;
+    ::QueryPerformanceCounter(&start);
+    const bool listed = !runner.RunCommandCapture(powercfg::List()).empty();
+    // The scheme's text as the list gives it, with its trailing space.
+    const auto query = powercfg::QueryByGuid(L"381b4222-f694-41f0-9685-ff5bb260df2e ");
+    const bool queried = query && !runner.RunCommandCapture(*query).empty();
+    ::QueryPerformanceCounter(&end);
+    if (!listed || !queried) {
+        return 1;
+    }
+    const double ms = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                      static_cast<double>(frequency.QuadPart);
+    const std::string text = std::to_string(ms);
+    HANDLE file = ::CreateFileW(argv[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    DWORD written = 0;
+    ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    ::CloseHandle(file);
+    return 0;
+}
