@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "FileBytes.h"
 #include "plans/PowercfgCommands.h"
 #include "system/win32/Win32ConsoleRunner.h"
 
@@ -27,14 +28,5 @@ int wmain(int argc, wchar_t** argv) {
     }
     const double ms = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
                       static_cast<double>(frequency.QuadPart);
-    const std::string text = std::to_string(ms);
-    HANDLE file = ::CreateFileW(argv[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return 1;
-    }
-    DWORD written = 0;
-    ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    ::CloseHandle(file);
-    return 0;
+    return WriteFileBytes(argv[1], std::to_string(ms)) ? 0 : 1;
 }
