@@ -45,7 +45,11 @@ xdotool key Tab # leaves the field: complete, so no message
 sleep 0.3
 
 xdotool mousemove 92 $((top + 317)) click 1 # the Settings button again hides it
-sleep 1
+for _ in $(seq 100); do
+    [[ -z "$(settings_window)" ]] && break
+    sleep 0.1
+done
+sleep 0.5 # the file is written on the way to hidden
 check_eq "hidden" "" "$(settings_window)"
 
 # Force Log Off and Restart on, Show Hints off, Stand By wake-up 5400 s, 50 %.

@@ -46,7 +46,7 @@ echo "ok: a tray click brings it back"
 
 # The tray menu's Settings item.
 choose_menu_item 9
-for _ in $(seq 30); do
+for _ in $(seq 100); do
     [[ -n "$(settings_window)" ]] && break
     sleep 0.1
 done
@@ -55,7 +55,10 @@ settings=$(settings_window)
 check_eq "settings window beside the toolbar" "$((W - 125 - 571)),$top" "$(window_position "$settings")"
 
 xdotool mousemove $((W - 125 + 92)) $((top + 317)) click 1 # the Settings button
-sleep 1
+for _ in $(seq 100); do
+    [[ -z "$(settings_window)" ]] && break
+    sleep 0.1
+done
 check_eq "the Settings button hides it" "" "$(settings_window)"
 
 choose_menu_item 11 # Exit

@@ -70,7 +70,7 @@ move_pointer() { # x y
 choose_menu_item() { # index
     local menu=""
     xdotool mousemove $((DESKTOP_WIDTH - 10)) $((DESKTOP_HEIGHT - 10)) click 3
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
             read -r w h <<<"$(window_size "$window" | tr x ' ')"
             if ((h > 150 && h < 400 && w < 300)); then
