@@ -31,15 +31,12 @@ xdotool mousemove 600 300
 # Clicks the Settings button and waits up to 10 s for the window to be shown or hidden.
 toggle_settings() { # shown|hidden
     xdotool mousemove 92 $((top + 317)) click 1
-    for _ in $(seq 100); do
-        if { [[ $1 == shown ]] && [[ -n "$(settings_window)" ]]; } ||
-            { [[ $1 == hidden ]] && [[ -z "$(settings_window)" ]]; }; then
-            sleep 0.5
-            return
-        fi
-        sleep 0.1
-    done
-    fail "the settings window was not $1"
+    local window
+    window=$(wait_settings_window "$1")
+    if [[ ($1 == shown && -z $window) || ($1 == hidden && -n $window) ]]; then
+        fail "the settings window was not $1"
+    fi
+    sleep 0.5
 }
 click() { # x y, in the settings window's client pixels
     xdotool mousemove $((125 + $1)) $((top + $2)) click 1

@@ -17,11 +17,7 @@ xdotool mousemove 600 300
 start_orvalis
 toolbar=$(wait_toolbar)
 xdotool mousemove 92 $((top + 317)) click 1 # the Settings button
-for _ in $(seq 100); do
-    [[ -n "$(settings_window)" ]] && break
-    sleep 0.1
-done
-settings=$(settings_window)
+settings=$(wait_settings_window shown)
 [[ -n "$settings" ]] || fail "the Settings button showed no settings window"
 check_eq "beside the toolbar" "125,$top" "$(window_position "$settings")"
 
@@ -45,10 +41,7 @@ xdotool key Tab # leaves the field: complete, so no message
 sleep 0.3
 
 xdotool mousemove 92 $((top + 317)) click 1 # the Settings button again hides it
-for _ in $(seq 100); do
-    [[ -z "$(settings_window)" ]] && break
-    sleep 0.1
-done
+wait_settings_window hidden >/dev/null
 sleep 0.5 # the file is written on the way to hidden
 check_eq "hidden" "" "$(settings_window)"
 

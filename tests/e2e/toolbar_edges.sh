@@ -46,19 +46,12 @@ echo "ok: a tray click brings it back"
 
 # The tray menu's Settings item.
 choose_menu_item 9
-for _ in $(seq 100); do
-    [[ -n "$(settings_window)" ]] && break
-    sleep 0.1
-done
-settings=$(settings_window)
+settings=$(wait_settings_window shown)
 [[ -n "$settings" ]] || fail "the Settings item showed no 571 x 430 settings window"
 check_eq "settings window beside the toolbar" "$((W - 125 - 571)),$top" "$(window_position "$settings")"
 
 xdotool mousemove $((W - 125 + 92)) $((top + 317)) click 1 # the Settings button
-for _ in $(seq 100); do
-    [[ -z "$(settings_window)" ]] && break
-    sleep 0.1
-done
+wait_settings_window hidden >/dev/null
 check_eq "the Settings button hides it" "" "$(settings_window)"
 
 choose_menu_item 11 # Exit

@@ -49,6 +49,20 @@ settings_window() {
     done
 }
 
+# Waits up to 10 s for the settings window to be shown or hidden; gives what
+# settings_window gives then, for the caller to check.
+wait_settings_window() { # shown|hidden
+    local window
+    for _ in $(seq 100); do
+        window=$(settings_window)
+        if [[ ($1 == shown && -n $window) || ($1 == hidden && -z $window) ]]; then
+            break
+        fi
+        sleep 0.1
+    done
+    echo "$window"
+}
+
 # Pixels of the caption's dark blue, RGB(0,51,100) smoothed into the grey
 # background, in a screen area.
 caption_pixels() { # x y width height
