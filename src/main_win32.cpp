@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "base/Failure.h"
 #include "base/ProgramInfo.h"
+#include "system/power/SystemPowerCalls.h"
 #include "system/win32/ComApartment.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
@@ -20,7 +21,6 @@
 #include "system/win32/Win32ShellLinks.h"
 #include "system/win32/Win32SystemCommands.h"
 #include "system/win32/Win32WaitableObjects.h"
-#include "system/win32/power/SystemPowerCalls.h"
 #include "toolkit/win32/Win32Platform.h"
 
 #ifdef ORVALIS_RECORD_ACTIONS

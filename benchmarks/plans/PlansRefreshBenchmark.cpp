@@ -6,8 +6,8 @@
 #include <string>
 
 #include "PlansTestSupport.h"
-#include "plans/ActivePlanPage.h"
 #include "plans/QueryParsing.h"
+#include "settingswindow/ActivePlanPresenter.h"
 #include "system/BrightnessDevices.h"
 #include "system/ConsoleRunner.h"
 
@@ -98,7 +98,7 @@ void RunRefreshes(benchmark::State& state, int osVersionCode, std::wstring listi
     CapturedRunner runner(std::move(listing), std::move(query));
     NoDisplays displays;
     NullView view;
-    ActivePlanPage page(view, runner, displays, osVersionCode);
+    ActivePlanPresenter page(view, runner, displays, osVersionCode);
     for (auto _ : state) {
         page.Refresh();
     }

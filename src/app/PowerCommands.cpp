@@ -3,9 +3,9 @@
 #include "settings/WakeDelayText.h"
 #include "toolkit/Application.h"
 
-PowerCommands::PowerCommands(ProgramState& state, sys::System& system,
+PowerCommands::PowerCommands(const ToolbarSession& session, sys::System& system,
                              toolkit::Application& application)
-    : state_(state), system_(system), application_(application),
+    : session_(session), system_(system), application_(application),
       manager_(
           [&application](std::function<void()> work, std::stop_token stop) {
               return application.RunOnMainThread(std::move(work), stop);
@@ -13,17 +13,17 @@ PowerCommands::PowerCommands(ProgramState& state, sys::System& system,
           system.Power, system.Waitables) {}
 
 void PowerCommands::StandBy() {
-    if (state_.Settings.WakeFromStandBy) {
-        ArmWakeUp(StandByWakeDelay());
+    if (session_.Options.WakeFromStandBy) {
+        ArmWakeUp(ParseWakeDelay(session_.Draft.StandByWakeText));
     }
-    manager_.Suspend(state_.Settings.ForceStandBy);
+    manager_.Suspend(session_.Options.ForceStandBy);
 }
 
 void PowerCommands::Hibernate() {
-    if (state_.Settings.WakeFromHibernate) {
-        ArmWakeUp(HibernateWakeDelay());
+    if (session_.Options.WakeFromHibernate) {
+        ArmWakeUp(ParseWakeDelay(session_.Draft.HibernateWakeText));
     }
-    manager_.Hibernate(state_.Settings.ForceHibernate);
+    manager_.Hibernate(session_.Options.ForceHibernate);
 }
 
 void PowerCommands::LockStation() {
@@ -31,7 +31,7 @@ void PowerCommands::LockStation() {
 }
 
 void PowerCommands::LogOff() {
-    manager_.Logoff(state_.Settings.ForceLogOff);
+    manager_.Logoff(session_.Options.ForceLogOff);
 }
 
 void PowerCommands::Screensaver(WindowId toolbarWindow) {
@@ -44,11 +44,11 @@ void PowerCommands::MonitorOff() {
 }
 
 void PowerCommands::Restart() {
-    manager_.Reboot(state_.Settings.ForceRestart);
+    manager_.Reboot(session_.Options.ForceRestart);
 }
 
 void PowerCommands::ShutDown() {
-    manager_.Shutdown(state_.Settings.ForceShutDown);
+    manager_.Shutdown(session_.Options.ForceShutDown);
 }
 
 void PowerCommands::PressMuteKey() {
@@ -64,16 +64,4 @@ void PowerCommands::ArmWakeUp(std::uint32_t seconds) {
     // already armed, so the wait returns at once.
     manager_.StartWakeUpTimer(seconds);
     manager_.WaitForWakeUpTimerArming();
-}
-
-// The fields as typed, not yet stored; before the settings window exists, the
-// stored delay as that window would show it.
-std::uint32_t PowerCommands::StandByWakeDelay() const {
-    return ParseWakeDelay(fields_ ? fields_->StandByWakeText()
-                                  : FormatWakeDelay(state_.Settings.StandByWakeDelay));
-}
-
-std::uint32_t PowerCommands::HibernateWakeDelay() const {
-    return ParseWakeDelay(fields_ ? fields_->HibernateWakeText()
-                                  : FormatWakeDelay(state_.Settings.HibernateWakeDelay));
 }

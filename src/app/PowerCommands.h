@@ -4,8 +4,7 @@
 
 #include "base/WindowId.h"
 #include "power/PowerManager.h"
-#include "settingswindow/WakeDelayFields.h"
-#include "state/ProgramState.h"
+#include "session/ToolbarSession.h"
 #include "system/System.h"
 
 namespace toolkit {
@@ -18,17 +17,15 @@ inline constexpr wchar_t HelpPageAddress[] = L"https://github.com/brenholt/orval
 
 // The ten power commands of the toolbar, each run alike by its button and its
 // tray menu item. They read the force and wake-up options and the wake-up
-// fields at the moment they run, and ignore every result.
+// fields as typed at the moment they run, and ignore every result.
 class PowerCommands {
 public:
-    PowerCommands(ProgramState& state, sys::System& system, toolkit::Application& application);
+    PowerCommands(const ToolbarSession& session, sys::System& system,
+                  toolkit::Application& application);
 
     // The program's power manager, also asked whether stand-by and hibernation
     // are possible.
     PowerManager& Manager() { return manager_; }
-    // The settings window's wake-up fields; none until it exists, and then the
-    // stored delays count.
-    void SetWakeDelayFields(const WakeDelayFields* fields) { fields_ = fields; }
 
     void StandBy();
     void Hibernate();
@@ -46,12 +43,9 @@ private:
     // Arms the wake-up and waits, bounded, until it is armed: the machine must
     // not go down before. The power transition follows either way.
     void ArmWakeUp(std::uint32_t seconds);
-    std::uint32_t StandByWakeDelay() const;
-    std::uint32_t HibernateWakeDelay() const;
 
-    ProgramState& state_;
+    const ToolbarSession& session_;
     sys::System& system_;
     toolkit::Application& application_;
     PowerManager manager_;
-    const WakeDelayFields* fields_ = nullptr;
 };

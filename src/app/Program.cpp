@@ -1,10 +1,9 @@
 #include "app/Program.h"
 
 #include "base/ProgramInfo.h"
-#include "power/PowerManager.h"
 
 Program::Program(toolkit::Platform& platform, sys::System& system)
-    : Application(platform), system_(system) {}
+    : Application(platform), Session(Application, system), system_(system) {}
 
 Program::~Program() {
     End();
@@ -26,13 +25,8 @@ bool Program::Start() {
     }
     instanceMutex_ = std::move(mutex.Handle);
     Application.Title = ProgramName;
-    Toolbar = &Application.CreateForm<ToolbarWindow>(State, system_);
-    PowerManager& power = Toolbar->Commands().Manager();
-    SettingsForm = &Application.CreateForm<SettingsWindow>(
-        State, *Toolbar, system_,
-        AllowedActions{power.IsSuspendAllowed(), power.IsHibernateAllowed()});
-    Toolbar->SetSettingsWindow(SettingsForm);
-    Toolbar->Commands().SetWakeDelayFields(SettingsForm);
+    Toolbar = &Application.CreateForm<ToolbarWindow>(Session, system_);
+    SettingsForm = &Toolbar->SettingsForm();
     return true;
 }
 
@@ -41,11 +35,7 @@ void Program::Run() {
 }
 
 void Program::End() {
-    if (Toolbar) {
-        // The settings window is destroyed first.
-        Toolbar->SetSettingsWindow(nullptr);
-        Toolbar->Commands().SetWakeDelayFields(nullptr);
-    }
+    // The last made first: the settings window, then the toolbar.
     Application.DestroyForms();
     Toolbar = nullptr;
     SettingsForm = nullptr;

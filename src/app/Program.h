@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/ToolbarWindow.h"
+#include "session/ToolbarSession.h"
 #include "settingswindow/SettingsWindow.h"
-#include "state/ProgramState.h"
 #include "system/System.h"
 #include "toolkit/Application.h"
 
@@ -12,7 +12,7 @@
 class Program {
 public:
     Program(toolkit::Platform& platform, sys::System& system);
-    // Destroys the forms while the state their handlers use still exists.
+    // Destroys the forms while the session their handlers use still exists.
     ~Program();
 
     // Runs the program to its end and gives the exit code.
@@ -24,7 +24,7 @@ public:
     void End();
 
     toolkit::Application Application;
-    ProgramState State;
+    ToolbarSession Session;
     ToolbarWindow* Toolbar = nullptr;
     SettingsWindow* SettingsForm = nullptr;
 

@@ -3,15 +3,11 @@
 #include <map>
 
 #include "app/EdgeTouch.h"
-#include "app/StartupShortcut.h"
 #include "art/Glyphs.h"
 #include "art/ProgramIcon.h"
 #include "art/ToBitmap.h"
 #include "art/ToIcon.h"
 #include "base/ProgramInfo.h"
-#include "settings/OpacityRule.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsFolders.h"
 #include "toolkit/Application.h"
 
 namespace {
@@ -67,30 +63,29 @@ const toolkit::Bitmap& GlyphBitmap(art::Glyph glyph) {
 
 } // namespace
 
-ToolbarWindow::ToolbarWindow(toolkit::Application& application, ProgramState& state,
+ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& session,
                              sys::System& system)
-    : Form(application), state_(state), system_(system), commands_(state, system, application),
-      hideTimer_(application), trayIcon_(application) {
+    : Form(application), session_(session), system_(system),
+      commands_(session, system, application), trayIcon_(application) {
     Caption = ProgramName;
-    SetBounds({269, 114, ToolbarWidth, ToolbarHeight});
+    SetBounds(UndockedBounds);
     SetColor(ToolbarColor);
     SetAlphaBlend(true);
-    SetAlphaBlendValue(238);
+    SetAlphaBlendValue(UndockedAlpha);
     OnCreate = [this](Component& sender) { FormCreate(sender); };
     OnShow = [this](Component& sender) { FormShow(sender); };
     OnDestroy = [this](Component& sender) { FormDestroy(sender); };
-    OnMouseEnter = [this](Component&) {
-        state_.MouseInside = true;
-        state_.HideCountdown = HideCountdownTicks;
-    };
-    OnMouseLeave = [this](Component&) { state_.MouseInside = false; };
-    OnMouseMove = [this](Component&, toolkit::ShiftState, int, int) { Start(); };
+    OnMouseEnter = [this](Component&) { session_.AutoHide.PointerEntered(); };
+    OnMouseLeave = [this](Component&) { session_.AutoHide.PointerLeft(); };
+    OnMouseMove = [this](Component&, toolkit::ShiftState, int, int) { session_.AutoHide.Start(); };
     OnHotKey = [this](Component&, int) { OnHotKeyPressed(); };
     OnSessionResumed = [this](Component&) { RenewHookAndHotKey(); };
 
-    hideTimer_.SetEnabled(false);
-    hideTimer_.SetInterval(HideTickMs);
-    hideTimer_.OnTimer = [this](Component&) { HideTick(); };
+    session_.AutoHide.OnRunOut = [this] { AutoHideRanOut(); };
+    session_.DockRequested.push_back([this] { SetLeft(DockedLeftPosition()); });
+    session_.OpacityApplied.push_back(
+        [this](Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
+    session_.TrayIconApplied.push_back([this](bool visible) { trayIcon_.SetVisible(visible); });
 
     speakerGlyph_ = GlyphBitmap(art::Glyph::Speaker);
     mutedGlyph_ = GlyphBitmap(art::Glyph::SpeakerMuted);
@@ -124,17 +119,14 @@ void ToolbarWindow::BuildCommandSurface() {
         caption.SetTransparent(true);
         caption.Font = {L"Tahoma", 12, CaptionColor};
 
-        button.OnMouseEnter = [this](Component&) {
-            state_.MouseInside = true;
-            state_.HideCountdown = HideCountdownTicks;
-        };
+        button.OnMouseEnter = [this](Component&) { session_.AutoHide.PointerEntered(); };
         button.OnMouseMove = [this, &caption](Component&, toolkit::ShiftState, int, int) {
-            Start();
-            caption.SetVisible(state_.Settings.ShowHints);
+            session_.AutoHide.Start();
+            caption.SetVisible(session_.Options.ShowHints);
         };
-        button.OnMouseExit = [this, &caption](Component&) {
+        button.OnMouseLeave = [this, &caption](Component&) {
             caption.SetVisible(false);
-            state_.MouseInside = false;
+            session_.AutoHide.PointerLeft();
         };
         button.OnClick = [this, command](Component&) { RunCommand(command); };
 
@@ -165,44 +157,40 @@ void ToolbarWindow::FormCreate(Component&) {
     hotKeyRegistered_ = system_.HotKeys.Register(
         Handle(), HotKeyId, {.Control = true, .Alt = true, .Key = sys::Key::F5});
     InstallPointerHook();
-    state_.MouseInside = false;
+    session_.AutoHide.PointerLeft();
     SetDoubleBuffered(true);
-    state_.Muted = false;
-    state_.AppName = ProgramName;
-    state_.AppVersion = ProgramVersion;
-    trayIcon_.SetHint(state_.AppName + L" " + state_.AppVersion);
+    session_.Muted = false;
+    trayIcon_.SetHint(std::wstring(ProgramName) + L" " + ProgramVersion);
 
-    if (!PrepareSettingsFolder(system_.Folders, system_.Files, state_.AppName,
-                               state_.SettingsFolder)) {
+    if (!session_.PrepareFolders(ProgramName)) {
         GetApplication().ShowError(L"Please run this program under Windows XP, Vista, 7 or 8!");
         GetApplication().Terminate();
         return;
     }
-    state_.StartupFolder = GetSpecialFolder(system_.Folders, sys::UserFolder::Startup, false);
     PowerManager& power = commands_.Manager();
     Button(Command::StandBy).SetEnabled(power.IsSuspendAllowed());
     MenuItem(Command::StandBy).Enabled = power.IsSuspendAllowed();
     Button(Command::Hibernate).SetEnabled(power.IsHibernateAllowed());
     MenuItem(Command::Hibernate).Enabled = power.IsHibernateAllowed();
 
-    state_.Settings = ::Settings{};
     // Deliberate: a file that cannot be read throws here, so the toolbar keeps its
-    // design position and opacity and nothing below runs.
-    LoadSettings(system_.Files, state_.SettingsFolder, state_.Settings);
+    // undocked place and opacity and nothing below runs.
+    session_.LoadOptions();
 
-    state_.DockedLeft = true;
+    session_.DockedLeft = true;
     SetLeft(0);
-    Start();
     SetTop((system_.Desktop.PrimaryScreenHeight() - ToolbarHeight) / 2);
-    const Opacity opacity = ClampOpacity(state_.Settings);
-    SetAlphaBlend(opacity.Blend, opacity.Alpha);
-    trayIcon_.SetVisible(state_.Settings.ShowTrayIcon);
-    // Last: a shell link object that cannot be made is reported, and start-up is complete.
-    if (state_.Settings.AutoRun) {
-        CreateStartupShortcut();
-    } else {
-        RemoveStartupShortcut();
+    session_.Apply(ApplyMoment::StartUp);
+}
+
+SettingsWindow& ToolbarWindow::SettingsForm() {
+    if (!settingsWindow_) {
+        PowerManager& power = commands_.Manager();
+        settingsWindow_ = &GetApplication().CreateForm<SettingsWindow>(
+            session_, *this, system_,
+            AllowedActions{power.IsSuspendAllowed(), power.IsHibernateAllowed()});
     }
+    return *settingsWindow_;
 }
 
 void ToolbarWindow::FormShow(Component&) {
@@ -213,6 +201,7 @@ void ToolbarWindow::FormShow(Component&) {
 }
 
 void ToolbarWindow::FormDestroy(Component&) {
+    session_.AutoHide.OnRunOut = nullptr;
     system_.Hook.Remove();
     system_.HotKeys.Unregister(Handle(), HotKeyId);
     trayIcon_.SetVisible(false);
@@ -236,30 +225,10 @@ void ToolbarWindow::RenewHookAndHotKey() {
 }
 
 int ToolbarWindow::DockedLeftPosition() const {
-    return state_.DockedLeft ? 0 : system_.Desktop.PrimaryScreenWidth() - ToolbarWidth;
+    return session_.DockedLeft ? 0 : system_.Desktop.PrimaryScreenWidth() - ToolbarWidth;
 }
 
-void ToolbarWindow::Start() {
-    if (!state_.Settings.AutoHide) {
-        return;
-    }
-    if (!hideTimer_.Enabled()) {
-        hideTimer_.SetEnabled(true);
-    }
-    state_.HideCountdown = HideCountdownTicks;
-}
-
-void ToolbarWindow::HideTick() {
-    if (state_.MouseInside) {
-        return;
-    }
-    if (state_.HideCountdown > 0) {
-        --state_.HideCountdown;
-    }
-    if (state_.HideCountdown != 0) {
-        return;
-    }
-    hideTimer_.SetEnabled(false);
+void ToolbarWindow::AutoHideRanOut() {
     if (SettingsWindowVisible()) {
         settingsWindow_->Hide();
     }
@@ -279,7 +248,7 @@ void ToolbarWindow::Slide() {
     const unsigned reveals = reveals_;
     for (int step = 1; step <= SlideSteps; ++step) {
         const int offset = step * step;
-        SetLeft(state_.DockedLeft ? Left() - offset : Left() + offset);
+        SetLeft(session_.DockedLeft ? Left() - offset : Left() + offset);
         GetApplication().ProcessMessages();
         if (reveals_ != reveals || GetApplication().Terminated()) {
             break;
@@ -307,16 +276,16 @@ void ToolbarWindow::RevealAtEdge(bool left) {
     Show();
     BringToFront();
     ++reveals_;
-    Start();
-    state_.DockedLeft = left;
+    session_.AutoHide.Start();
+    session_.DockedLeft = left;
     if (SettingsWindowVisible()) {
         PlaceSettingsWindow();
     }
 }
 
 void ToolbarWindow::PlaceSettingsWindow() {
-    settingsWindow_->SetLeft(state_.DockedLeft ? Left() + Width()
-                                               : Left() - settingsWindow_->Width());
+    settingsWindow_->SetLeft(session_.DockedLeft ? Left() + Width()
+                                                 : Left() - settingsWindow_->Width());
     settingsWindow_->SetTop(Top());
 }
 
@@ -328,7 +297,7 @@ void ToolbarWindow::Reveal() {
 }
 
 void ToolbarWindow::OnHotKeyPressed() {
-    Start();
+    session_.AutoHide.Start();
     // Back at its place but neither shown nor raised, and the settings window stays.
     SetLeft(DockedLeftPosition());
     ++reveals_;
@@ -336,50 +305,34 @@ void ToolbarWindow::OnHotKeyPressed() {
 
 void ToolbarWindow::OnTrayClick() {
     Reveal();
-    Start();
+    session_.AutoHide.Start();
 }
 
 void ToolbarWindow::SettingsToggle() {
     Reveal();
-    if (!settingsWindow_) {
-        return;
-    }
-    if (settingsWindow_->Visible()) {
+    if (SettingsWindowVisible()) {
         settingsWindow_->Hide();
         return;
     }
+    SettingsForm();
     PlaceSettingsWindow();
     GetApplication().ProcessMessages();
     settingsWindow_->Show();
-    state_.MouseInside = true;
-    state_.HideCountdown = HideCountdownTicks;
+    session_.AutoHide.PointerEntered();
 }
 
 void ToolbarWindow::OnTraySettingsClick() {
     SettingsToggle();
     if (!SettingsWindowVisible()) {
-        state_.MouseInside = false;
+        session_.AutoHide.PointerLeft();
     }
-}
-
-void ToolbarWindow::ShowAtEdgeAndStopCountdown() {
-    SetLeft(DockedLeftPosition());
-    hideTimer_.SetEnabled(false);
-}
-
-void ToolbarWindow::CreateStartupShortcut() {
-    ::CreateStartupShortcut(system_.Links, state_.StartupFolder, GetApplication().ExeName());
-}
-
-void ToolbarWindow::RemoveStartupShortcut() {
-    ::RemoveStartupShortcut(system_.Files, state_.StartupFolder);
 }
 
 void ToolbarWindow::OnMuteClick() {
     commands_.PressMuteKey();
-    state_.Muted = !state_.Muted;
-    Button(Command::Mute).SetGlyph(state_.Muted ? mutedGlyph_ : speakerGlyph_);
-    const wchar_t* caption = state_.Muted ? L"Unmute" : L"Mute";
+    session_.Muted = !session_.Muted;
+    Button(Command::Mute).SetGlyph(session_.Muted ? mutedGlyph_ : speakerGlyph_);
+    const wchar_t* caption = session_.Muted ? L"Unmute" : L"Mute";
     CaptionLabel(Command::Mute).SetCaption(caption);
     MenuItem(Command::Mute).Caption = caption;
 }

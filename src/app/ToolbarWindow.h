@@ -5,28 +5,29 @@
 
 #include "app/PowerCommands.h"
 #include "controls/RoundGlyphButton.h"
-#include "settingswindow/ToolbarControl.h"
-#include "state/ProgramState.h"
+#include "session/ToolbarSession.h"
+#include "settingswindow/SettingsWindow.h"
 #include "system/System.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/PopupMenu.h"
-#include "toolkit/Timer.h"
 #include "toolkit/TrayIcon.h"
 
 // The toolbar window: a borderless, top-most tool window docked at a screen edge,
 // twelve command buttons with hover captions and a tray icon with the same
 // commands. It slides off its edge when the pointer has been away for 3 s and
 // comes back when the pointer touches an edge at its height, on Ctrl+Alt+F5, on
-// a tray click and for the settings window.
-class ToolbarWindow : public toolkit::Form, public ToolbarControl {
+// a tray click and for the settings window, which it shows beside itself.
+class ToolbarWindow : public toolkit::Form {
 public:
     static constexpr int ToolbarWidth = 125;
     static constexpr int ToolbarHeight = 430;
+    // Where the toolbar stays, and how opaque, when the settings file cannot be
+    // read at start-up: the rest of start-up is skipped then.
+    static constexpr toolkit::Bounds UndockedBounds{269, 114, ToolbarWidth, ToolbarHeight};
+    static constexpr std::uint8_t UndockedAlpha = 238;
     static constexpr int HotKeyId = 0;
-    static constexpr int HideCountdownTicks = 30;
-    static constexpr unsigned HideTickMs = 100;
     static constexpr int SlideSteps = 7;
     static constexpr unsigned SlidePauseMs = 20;
 
@@ -48,10 +49,10 @@ public:
     };
     static constexpr int CommandCount = 12;
 
-    ToolbarWindow(toolkit::Application& application, ProgramState& state, sys::System& system);
+    ToolbarWindow(toolkit::Application& application, ToolbarSession& session, sys::System& system);
 
-    // The settings window beside the toolbar; null until the program has made it.
-    void SetSettingsWindow(toolkit::Form* settingsWindow) { settingsWindow_ = settingsWindow; }
+    // The settings window beside the toolbar, made when first asked for.
+    SettingsWindow& SettingsForm();
 
     void FormCreate(Component& sender);
     void FormShow(Component& sender);
@@ -61,26 +62,13 @@ public:
     toolkit::Label& CaptionLabel(Command command) { return captions_[int(command)]; }
     toolkit::MenuItem& MenuItem(Command command) { return trayMenu_.Items(int(command)); }
     toolkit::TrayIcon& Tray() { return trayIcon_; }
-    bool HideTimerRunning() const { return hideTimer_.Enabled(); }
+    bool HideTimerRunning() const { return session_.AutoHide.Running(); }
     // What the power buttons and items run.
     PowerCommands& Commands() { return commands_; }
 
-    // Arms the auto-hide countdown when AutoHide is on.
-    void Start();
-    // The 100 ms tick: counts down while the pointer is away, then hides the
-    // settings window and slides the toolbar off its edge.
-    void HideTick();
     // A pointer event anywhere on the desktop, from the pointer hook.
     void PointerAt(int x, int y);
     void SettingsToggle();
-
-    // ToolbarControl.
-    toolkit::Form& Window() override { return *this; }
-    void StartHideCountdown() override { Start(); }
-    void ShowAtEdgeAndStopCountdown() override;
-    void CreateStartupShortcut() override;
-    void RemoveStartupShortcut() override;
-    void SetTrayIconVisible(bool visible) override { trayIcon_.SetVisible(visible); }
 
 protected:
     void CreateParams(toolkit::CreateParams& params) override;
@@ -88,6 +76,8 @@ protected:
 private:
     void BuildCommandSurface();
     void RunCommand(Command command);
+    // The countdown ran out: the settings window hides and the toolbar slides away.
+    void AutoHideRanOut();
     void OnMuteClick();
     void OnTrayClick();
     void OnTraySettingsClick();
@@ -102,10 +92,9 @@ private:
     void Slide();
     bool SettingsWindowVisible() const { return settingsWindow_ && settingsWindow_->Visible(); }
 
-    ProgramState& state_;
+    ToolbarSession& session_;
     sys::System& system_;
     PowerCommands commands_;
-    toolkit::Timer hideTimer_;
     toolkit::PopupMenu trayMenu_;
     toolkit::TrayIcon trayIcon_;
     std::array<RoundGlyphButton, CommandCount> buttons_;
@@ -113,7 +102,7 @@ private:
     // The Mute button's two glyphs: sound on, muted.
     toolkit::Bitmap speakerGlyph_;
     toolkit::Bitmap mutedGlyph_;
-    toolkit::Form* settingsWindow_ = nullptr;
+    SettingsWindow* settingsWindow_ = nullptr;
     bool hotKeyRegistered_ = false;
     bool sliding_ = false;
     // Counts the returns to the docked position, so that a slide sees one

@@ -116,12 +116,6 @@ void RoundGlyphButton::SetDown(bool value) {
     Repaint();
 }
 
-void RoundGlyphButton::MouseEnter() {
-    if (OnMouseEnter) {
-        Fire([&] { OnMouseEnter(*this); });
-    }
-}
-
 void RoundGlyphButton::MouseMove(ShiftState shift, int x, int y) {
     GraphicControl::MouseMove(shift, x, y);
     pointerOver_ = HitTest(x, y);
@@ -161,9 +155,7 @@ void RoundGlyphButton::MouseLeave() {
     } else if (flat_) {
         PaintNow();
     }
-    if (OnMouseExit) {
-        Fire([&] { OnMouseExit(*this); });
-    }
+    GraphicControl::MouseLeave();
 }
 
 void RoundGlyphButton::Paint() {

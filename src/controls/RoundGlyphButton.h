@@ -44,15 +44,11 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
 
-    toolkit::NotifyEvent OnMouseEnter;
-    toolkit::NotifyEvent OnMouseExit;
-
 protected:
     void Paint() override;
     void MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y) override;
     void MouseUp(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y) override;
     void MouseMove(toolkit::ShiftState shift, int x, int y) override;
-    void MouseEnter() override;
     void MouseLeave() override;
 
 private:

@@ -15,7 +15,7 @@
 std::wstring ReadXpValue(const OutputLines& lines, const std::wstring& marker, std::size_t line);
 
 // Fills slots 0 to 4 of both arrays from an XP-style query output; slots 5 and
-// 6 are left as they are. `ActivePlanPage` then shows the values.
+// 6 are left as they are. The Active Plan page then shows the values.
 void ParseXpQuery(const OutputLines& lines, ValueTexts& acValues, ValueTexts& dcValues);
 
 // The characters after the first "0x" on line `line`, less every space.

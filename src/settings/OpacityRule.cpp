@@ -7,3 +7,12 @@ Opacity ClampOpacity(Settings& settings) {
     return {settings.OpacityPercent != 100 && settings.OpacityEnabled,
             std::uint8_t(unsigned(settings.OpacityPercent) * 255 / 100)};
 }
+
+std::uint8_t ParseOpacityPercent(const std::wstring& text) {
+    // Three digits at most, so the number always fits before it is clamped.
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+        return Settings{}.OpacityPercent;
+    }
+    return std::uint8_t(std::clamp(std::stoi(text), 1, 100));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "settings/Settings.h"
 
@@ -14,3 +15,7 @@ struct Opacity {
 // Clamps OpacityPercent into 1..100 (storing it back) and gives the blending:
 // on unless the percent is 100 or opacity is switched off, value percent x 255 / 100.
 Opacity ClampOpacity(Settings& settings);
+
+// The opacity field's text as a percentage: not a number gives the default
+// percent, anything else is held within 1 to 100.
+std::uint8_t ParseOpacityPercent(const std::wstring& text);

@@ -39,15 +39,3 @@ void SwitchPicture::Paint() {
         }
     }
 }
-
-void SwitchPicture::MouseEnter() {
-    if (OnMouseEnter) {
-        Fire([&] { OnMouseEnter(*this); });
-    }
-}
-
-void SwitchPicture::MouseLeave() {
-    if (OnMouseLeave) {
-        Fire([&] { OnMouseLeave(*this); });
-    }
-}

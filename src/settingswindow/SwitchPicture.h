@@ -14,13 +14,8 @@ public:
     bool Focused() const { return focused_; }
     void SetFocused(bool focused);
 
-    toolkit::NotifyEvent OnMouseEnter;
-    toolkit::NotifyEvent OnMouseLeave;
-
 protected:
     void Paint() override;
-    void MouseEnter() override;
-    void MouseLeave() override;
 
 private:
     const toolkit::Bitmap& onPicture_;

@@ -105,14 +105,14 @@ void ChildControl::FocusChanged(bool focused) {
 }
 
 void ChildControl::PointerMoved() {
-    if (OnPointerOver) {
-        Fire([&] { OnPointerOver(*this); });
+    if (OnMouseOver) {
+        Fire([&] { OnMouseOver(*this); });
     }
 }
 
 void ChildControl::PointerLeft() {
-    if (OnPointerLeave) {
-        Fire([&] { OnPointerLeave(*this); });
+    if (OnMouseLeave) {
+        Fire([&] { OnMouseLeave(*this); });
     }
 }
 

@@ -44,8 +44,8 @@ public:
     WindowId Handle() const;
 
     // The pointer moved over the control.
-    NotifyEvent OnPointerOver;
-    NotifyEvent OnPointerLeave;
+    NotifyEvent OnMouseOver;
+    NotifyEvent OnMouseLeave;
     NotifyEvent OnEnter; // got the keyboard focus
     NotifyEvent OnExit;  // lost it
 
@@ -62,6 +62,7 @@ protected:
     bool KeyPressed(Key key, ShiftState shift) override;
     void FocusChanged(bool focused) override;
     void ItemPicked() override {}
+    void TextChanged() override {}
     void PointerMoved() override;
     void PointerLeft() override;
     // Called once the child window exists, to give it the control's content.

@@ -19,6 +19,12 @@ void Edit::Created() {
     Native()->SetText(text_);
 }
 
+void Edit::TextChanged() {
+    if (OnChange) {
+        Fire([&] { OnChange(*this); });
+    }
+}
+
 bool Edit::KeyPressed(Key key, ShiftState shift) {
     if (key == Key::Escape && Modified()) {
         SetText(textBeforeChange_);

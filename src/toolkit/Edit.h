@@ -23,10 +23,14 @@ public:
     // The text was changed since the field got the focus.
     bool Modified() const { return Focused() && Text() != textBeforeChange_; }
 
+    // The text changed, by typing or by the program.
+    NotifyEvent OnChange;
+
 protected:
     bool KeyPressed(Key key, ShiftState shift) override;
     void FocusChanged(bool focused) override;
     void Created() override;
+    void TextChanged() override;
 
     std::wstring textBeforeChange_;
     // The focus comes back after a refused exit: the change is still a change.

@@ -111,6 +111,18 @@ void GraphicControl::Click() {
     }
 }
 
+void GraphicControl::MouseEnter() {
+    if (OnMouseEnter) {
+        Fire([&] { OnMouseEnter(*this); });
+    }
+}
+
+void GraphicControl::MouseLeave() {
+    if (OnMouseLeave) {
+        Fire([&] { OnMouseLeave(*this); });
+    }
+}
+
 void GraphicControl::Fire(const std::function<void()>& handler) {
     if (parent_) {
         parent_->GetApplication().Dispatch(handler);

@@ -50,6 +50,9 @@ public:
     MouseEvent OnMouseDown;
     MouseMoveEvent OnMouseMove;
     MouseEvent OnMouseUp;
+    // The pointer entered or left the control's rectangle.
+    NotifyEvent OnMouseEnter;
+    NotifyEvent OnMouseLeave;
 
     // Asks for the control's area to be painted again soon.
     void Invalidate();
@@ -66,9 +69,8 @@ protected:
     virtual void MouseMove(ShiftState shift, int x, int y);
     virtual void MouseUp(MouseButton button, ShiftState shift, int x, int y);
     virtual void Click();
-    // The pointer entered or left the control's rectangle.
-    virtual void MouseEnter() {}
-    virtual void MouseLeave() {}
+    virtual void MouseEnter();
+    virtual void MouseLeave();
 
     // Runs an event handler as the application runs every handler.
     void Fire(const std::function<void()>& handler);

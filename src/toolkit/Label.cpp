@@ -40,16 +40,4 @@ void Label::Paint() {
     canvas.WriteText(x, 0, caption_);
 }
 
-void Label::MouseEnter() {
-    if (OnMouseEnter) {
-        Fire([&] { OnMouseEnter(*this); });
-    }
-}
-
-void Label::MouseLeave() {
-    if (OnMouseLeave) {
-        Fire([&] { OnMouseLeave(*this); });
-    }
-}
-
 } // namespace toolkit

@@ -19,13 +19,8 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 
-    NotifyEvent OnMouseEnter;
-    NotifyEvent OnMouseLeave;
-
 protected:
     void Paint() override;
-    void MouseEnter() override;
-    void MouseLeave() override;
 
 private:
     std::wstring caption_;

@@ -56,6 +56,8 @@ public:
     virtual void FocusChanged(bool focused) = 0;
     // The user picked an item of a list (never the program's own selection).
     virtual void ItemPicked() = 0;
+    // An edit field's text changed, by typing or by the program.
+    virtual void TextChanged() = 0;
     virtual void PointerMoved() = 0;
     virtual void PointerLeft() = 0;
 

@@ -8,16 +8,4 @@ void Shape::Paint() {
     GetCanvas().Rectangle(0, 0, Width(), Height());
 }
 
-void Shape::MouseEnter() {
-    if (OnMouseEnter) {
-        Fire([&] { OnMouseEnter(*this); });
-    }
-}
-
-void Shape::MouseLeave() {
-    if (OnMouseLeave) {
-        Fire([&] { OnMouseLeave(*this); });
-    }
-}
-
 } // namespace toolkit

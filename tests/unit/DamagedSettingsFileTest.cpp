@@ -39,7 +39,7 @@ Started StartWith(const std::vector<std::uint8_t>& file) {
         return started;
     }
     EXPECT_TRUE(platform.ErrorBoxes().empty());
-    started.Loaded = program.State.Settings;
+    started.Loaded = program.Session.Options;
     const auto& toolbar = platform.Window(program.Toolbar->Handle());
     started.Blend = toolbar.AlphaBlend;
     started.Alpha = toolbar.AlphaBlendValue;

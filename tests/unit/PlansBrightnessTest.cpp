@@ -20,7 +20,7 @@ struct XpPage {
     plans_test::MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
-    ActivePlanPage page;
+    ActivePlanPresenter page;
 };
 
 TEST(PlansBrightness, XpShowsTheDriversLevelsForAcAndDc) {
@@ -102,7 +102,7 @@ TEST(PlansBrightness, VistaShowsTheSchemesSettingAndNeverAsksTheDriver) {
     runner.Outputs[L"powercfg.exe -list"] = plans_test::Fixture("vista-list.txt");
     runner.Outputs[L"powercfg.exe /query 381b4222-f694-41f0-9685-ff5bb260df2e"] =
         plans_test::Fixture("vista-query.txt");
-    ActivePlanPage page(view, runner, displays, 61);
+    ActivePlanPresenter page(view, runner, displays, 61);
     page.OpenBrightnessDevice();
     page.Refresh();
     EXPECT_TRUE(displays.Display.Policies.empty());
@@ -115,7 +115,7 @@ TEST(PlansBrightness, TheDeviceIsClosedOnlyWhenThePageEnds) {
     {
         plans_test::MemoryActivePlanView view;
         sys::FakeConsoleRunner runner;
-        ActivePlanPage page(view, runner, displays, 51);
+        ActivePlanPresenter page(view, runner, displays, 51);
         page.OpenBrightnessDevice();
         page.Refresh();
         page.Refresh();

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "PlansTestSupport.h"
-#include "plans/ActivePlanPage.h"
 #include "plans/SchemeLines.h"
+#include "settingswindow/ActivePlanPresenter.h"
 #include "system/fake/FakeBrightnessDevices.h"
 #include "system/fake/FakeConsoleRunner.h"
 
@@ -36,8 +36,8 @@ std::wstring NumberedGuid(int n) {
 
 class PlansSchemeList : public testing::Test {
 protected:
-    ActivePlanPage& Page(int osVersionCode) {
-        page = std::make_unique<ActivePlanPage>(view, runner, displays, osVersionCode);
+    ActivePlanPresenter& Page(int osVersionCode) {
+        page = std::make_unique<ActivePlanPresenter>(view, runner, displays, osVersionCode);
         page->OpenBrightnessDevice();
         return *page;
     }
@@ -54,7 +54,7 @@ protected:
     plans_test::MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
-    std::unique_ptr<ActivePlanPage> page;
+    std::unique_ptr<ActivePlanPresenter> page;
 };
 
 TEST(PlansSchemeLines, ReadsTheWorkedVistaLine) {
@@ -134,7 +134,7 @@ TEST(PlansSchemeLines, OnlyGuidShapedTextsArePassed) {
 
 TEST_F(PlansSchemeList, VistaRefreshListsSelectsTheActiveSchemeAndShowsItsQuery) {
     VistaFixtures();
-    ActivePlanPage& p = Page(61);
+    ActivePlanPresenter& p = Page(61);
     p.Refresh();
     EXPECT_EQ(view.Items,
               (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
@@ -160,7 +160,7 @@ TEST_F(PlansSchemeList, VistaTakesTwentySchemesAtMost) {
         lines.push_back(SchemeLine(NumberedGuid(n), L"Plan " + std::to_wstring(n), n == 22));
     }
     runner.Outputs[List] = Output(lines);
-    ActivePlanPage& p = Page(100);
+    ActivePlanPresenter& p = Page(100);
     p.Refresh();
     ASSERT_EQ(view.Items.size(), 20u);
     EXPECT_EQ(view.Items.back(), L"Plan 19");
@@ -184,7 +184,7 @@ TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst)
     runner.Outputs[List] =
         Output({SchemeLine(NumberedGuid(1), L"One", true), SchemeLine(NumberedGuid(2), L"Two"),
                 SchemeLine(NumberedGuid(3), L"Three", true)});
-    ActivePlanPage& p = Page(62);
+    ActivePlanPresenter& p = Page(62);
     p.Refresh();
     EXPECT_EQ(p.ActiveSchemeIndex, 2);
     EXPECT_EQ(p.ActiveSchemeName, L"Three");
@@ -207,7 +207,7 @@ TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {
         runner.Commands.clear();
         view.Values.fill(L"old");
         runner.Outputs[List] = output;
-        ActivePlanPage& p = Page(61);
+        ActivePlanPresenter& p = Page(61);
         p.ActiveSchemeName = L"old";
         p.Refresh();
         EXPECT_TRUE(view.Items.empty());
@@ -228,7 +228,7 @@ TEST_F(PlansSchemeList, VistaLinesWithoutAWholeGuidAreNotSchemes) {
     runner.Outputs[List] = Output({SchemeLine(L"x\" & calc.exe & \"", L"Evil", true),
                                    SchemeLine(Balanced, L"Balanced"),
                                    L"Power Scheme GUID: " + PowerSaver + L" (Power saver)"});
-    ActivePlanPage& p = Page(61);
+    ActivePlanPresenter& p = Page(61);
     p.Refresh();
     EXPECT_EQ(view.Items, std::vector<std::wstring>{L"Balanced"});
     EXPECT_EQ(view.Selected, 0);
@@ -242,7 +242,7 @@ TEST_F(PlansSchemeList, VistaRefreshReadsListsAndValuesInOtherLanguages) {
         runner.Commands.clear();
         runner.Outputs[List] = Fixture(std::string("vista-list") + c.suffix + ".txt");
         runner.Outputs[Query(Balanced)] = Fixture(std::string("vista-query") + c.suffix + ".txt");
-        ActivePlanPage& p = Page(61);
+        ActivePlanPresenter& p = Page(61);
         p.Refresh();
         EXPECT_EQ(view.Items, c.names) << c.suffix;
         EXPECT_EQ(view.Selected, 1) << c.suffix;
@@ -261,7 +261,7 @@ TEST_F(PlansSchemeList, VistaPickShowsThePickedSchemeWithoutActivatingIt) {
         L"    Current AC Power Setting Index: 0x0000012c",
         L"    Current DC Power Setting Index: 0x0000003c",
     });
-    ActivePlanPage& p = Page(61);
+    ActivePlanPresenter& p = Page(61);
     p.Refresh();
     p.ShowSource(PowerSource::Dc); // DC
     view.Pick(p, 2);
@@ -274,7 +274,7 @@ TEST_F(PlansSchemeList, VistaPickShowsThePickedSchemeWithoutActivatingIt) {
 
 TEST_F(PlansSchemeList, SetActiveRunsOnlyForAPickThatWasKept) {
     VistaFixtures();
-    ActivePlanPage& p = Page(61);
+    ActivePlanPresenter& p = Page(61);
     p.Refresh();
     const std::vector<std::wstring> shown{List, Query(Balanced)};
 
@@ -302,7 +302,7 @@ TEST_F(PlansSchemeList, SetActiveRunsOnlyForAPickThatWasKept) {
 TEST_F(PlansSchemeList, XpRefreshListsFromTheFourthLineAndSelectsTheQueriedName) {
     XpFixtures();
     displays.State = sys::BrightnessDeviceState::NoDevice;
-    ActivePlanPage& p = Page(51);
+    ActivePlanPresenter& p = Page(51);
     p.Refresh();
     EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"Home/Office Desk", L"Portable/Laptop",
                                                      L"Presentation", L"Always On",
@@ -322,7 +322,7 @@ TEST_F(PlansSchemeList, XpNameMustMatchExactly) {
     std::wstring query = Fixture("xp-query.txt");
     query.replace(query.find(L"Portable/Laptop"), 15, L"portable/laptop");
     runner.Outputs[QueryActive] = query;
-    ActivePlanPage& p = Page(52);
+    ActivePlanPresenter& p = Page(52);
     p.Refresh();
     EXPECT_EQ(p.ActiveSchemeName, L"portable/laptop");
     EXPECT_EQ(view.Selected, 0);
@@ -343,7 +343,7 @@ TEST_F(PlansSchemeList, XpListOfThreeLinesOrNothingClearsTheLabelsAndQueriesNoth
         runner.Commands.clear();
         runner.Outputs[List] = output;
         view.Values.fill(L"old");
-        ActivePlanPage& p = Page(51);
+        ActivePlanPresenter& p = Page(51);
         p.Refresh();
         EXPECT_TRUE(view.Items.empty());
         EXPECT_EQ(p.SchemeCount, 0);
@@ -358,7 +358,7 @@ TEST_F(PlansSchemeList, XpHasNoLimitAndListsAnErrorTextAsItems) {
         lines.push_back(L"Scheme " + std::to_wstring(n));
     }
     runner.Outputs[List] = Output(lines);
-    ActivePlanPage& p = Page(51);
+    ActivePlanPresenter& p = Page(51);
     p.Refresh();
     EXPECT_EQ(p.SchemeCount, 30);
     EXPECT_EQ(view.Items.size(), 30u);
@@ -374,7 +374,7 @@ TEST_F(PlansSchemeList, XpPickAndSetActivePassTheNameBetweenQuotes) {
     runner.Outputs[List] =
         Output({L"", L"Existing Power Schemes (* = active)", L"-----", L"Home/Office Desk",
                 L"Portable/Laptop", L"My \"fast\" plan", L"Quiet (night)", L"Max Battery"});
-    ActivePlanPage& p = Page(51);
+    ActivePlanPresenter& p = Page(51);
     p.Refresh();
     EXPECT_EQ(p.ActiveSchemeIndex, 1);
 
@@ -402,7 +402,7 @@ TEST_F(PlansSchemeList, XpPickShowsTheQueriedValues) {
         Output({L"", L"Field Description          Value", L"-----", L"Name    Max Battery",
                 L"Numerical ID               5", L"Turn off monitor (AC)      After 15 mins",
                 L"Turn off monitor (DC)      After 1 min"});
-    ActivePlanPage& p = Page(51);
+    ActivePlanPresenter& p = Page(51);
     p.Refresh();
     p.ShowSource(PowerSource::Dc);
     view.Pick(p, 5);
@@ -419,7 +419,7 @@ TEST_F(PlansSchemeList, OtherVersionsLeaveTheListAndLabelsAsTheyWere) {
         view.Selected = 0;
         view.Values.fill(L"kept");
         XpFixtures();
-        ActivePlanPage& p = Page(code);
+        ActivePlanPresenter& p = Page(code);
         p.ShowAC = false;
         p.Refresh();
         EXPECT_EQ(view.Items, std::vector<std::wstring>{L"kept"}) << code;

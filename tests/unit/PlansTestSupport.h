@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "plans/ActivePlanPage.h"
-#include "plans/ActivePlanView.h"
+#include "settingswindow/ActivePlanPresenter.h"
+#include "settingswindow/ActivePlanView.h"
 
 namespace plans_test {
 
@@ -82,7 +82,7 @@ public:
     }
 
     // The user picks an item of the list.
-    void Pick(ActivePlanPage& page, int index) {
+    void Pick(ActivePlanPresenter& page, int index) {
         Selected = index;
         page.SchemePicked();
     }

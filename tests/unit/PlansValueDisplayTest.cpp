@@ -13,10 +13,10 @@ struct Harness {
     MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
-    ActivePlanPage page;
+    ActivePlanPresenter page;
 };
 
-void Fill(ActivePlanPage& page) {
+void Fill(ActivePlanPresenter& page) {
     page.ACValues = {L"ac0", L"ac1", L"ac2", L"ac3", L"AC FOUR", L"ac5", L"ac6"};
     page.DCValues = {L"dc0", L"dc1", L"dc2", L"dc3", L"DC FOUR", L"dc5", L"dc6"};
 }

@@ -16,11 +16,8 @@ using Calls = std::vector<std::string>;
 
 constexpr WindowId ToolbarWindow = 0x5000;
 
-struct TypedFields : WakeDelayFields {
-    TypedFields(std::wstring standBy, std::wstring hibernate)
-        : StandBy(std::move(standBy)), Hibernate(std::move(hibernate)) {}
-    std::wstring StandByWakeText() const override { return StandBy; }
-    std::wstring HibernateWakeText() const override { return Hibernate; }
+// The settings window's wake-up fields as typed.
+struct TypedFields {
     std::wstring StandBy;
     std::wstring Hibernate;
 };
@@ -32,6 +29,12 @@ std::string Narrow(const std::wstring& text) {
 // The toolbar's commands on a fresh fake machine.
 struct Machine {
     Machine() { fakes.Power.Calls.clear(); } // what the manager's creation asked
+
+    // The options as stored, the fields showing them.
+    void Stored(const std::function<void(Settings&)>& change) {
+        change(session.Options);
+        session.Draft = SettingsDraft::Of(session.Options);
+    }
 
     // Every system action in one list: wake-up timers armed, then power calls,
     // then the others.
@@ -65,8 +68,8 @@ struct Machine {
     sys::System system = fakes.View();
     toolkit::HeadlessPlatform platform;
     toolkit::Application application{platform};
-    ProgramState state;
-    PowerCommands commands{state, system, application};
+    ToolbarSession session{application, system};
+    PowerCommands commands{session, system, application};
 };
 
 TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
@@ -191,8 +194,11 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Machine machine;
-        c.Options(machine.state.Settings);
-        machine.commands.SetWakeDelayFields(c.Fields);
+        machine.Stored(c.Options);
+        if (c.Fields) {
+            machine.session.Draft.StandByWakeText = c.Fields->StandBy;
+            machine.session.Draft.HibernateWakeText = c.Fields->Hibernate;
+        }
         c.Run(machine.commands);
         EXPECT_EQ(machine.Observed(), c.Expected);
     }
@@ -202,10 +208,12 @@ TEST(PowerCommands, TheWakeUpIsArmedBeforeTheMachineGoesDown) {
     for (const bool hibernate : {false, true}) {
         SCOPED_TRACE(hibernate ? "hibernation" : "stand-by");
         Machine machine;
-        machine.state.Settings.WakeFromStandBy = true;
-        machine.state.Settings.WakeFromHibernate = true;
-        machine.state.Settings.StandByWakeDelay = 60;
-        machine.state.Settings.HibernateWakeDelay = 60;
+        machine.Stored([](Settings& s) {
+            s.WakeFromStandBy = true;
+            s.WakeFromHibernate = true;
+            s.StandByWakeDelay = 60;
+            s.HibernateWakeDelay = 60;
+        });
         // The timer thread is slow to arm: the command must wait for it.
         machine.fakes.Waitables.HoldWaits();
         std::jthread release([&] {
@@ -221,8 +229,10 @@ TEST(PowerCommands, TheWakeUpIsArmedBeforeTheMachineGoesDown) {
 
 TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlready) {
     Machine machine;
-    machine.state.Settings.WakeFromStandBy = true;
-    machine.state.Settings.StandByWakeDelay = 120;
+    machine.Stored([](Settings& s) {
+        s.WakeFromStandBy = true;
+        s.StandByWakeDelay = 120;
+    });
     machine.fakes.Waitables.FailTimerSetting = true;
     machine.commands.StandBy();
     EXPECT_FALSE(machine.commands.Manager().IsWakeUpTimerEnabled());
@@ -230,9 +240,9 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
 
     // A second stand-by keeps the first due time and goes down all the same.
     machine.fakes.Waitables.FailTimerSetting = false;
-    machine.state.Settings.StandByWakeDelay = 600;
+    machine.Stored([](Settings& s) { s.StandByWakeDelay = 600; });
     machine.commands.StandBy();
-    machine.state.Settings.StandByWakeDelay = 60;
+    machine.Stored([](Settings& s) { s.StandByWakeDelay = 60; });
     machine.fakes.Power.Calls.clear();
     machine.commands.StandBy();
     EXPECT_EQ(machine.Observed(), (Calls{"SetWaitableTimer(+120s)", "SetWaitableTimer(+600s)",

@@ -72,12 +72,11 @@ TEST_F(ProgramStart, FirstStartDocksAToolWindowAtTheLeftWithTheDefaults) {
     EXPECT_TRUE(toolbar.AlphaBlend);
     EXPECT_EQ(toolbar.AlphaBlendValue, 229);
 
-    EXPECT_EQ(program.State.Settings, Settings{});
-    EXPECT_TRUE(program.State.DockedLeft);
-    EXPECT_EQ(program.State.AppName, L"Orvalis");
-    EXPECT_EQ(program.State.AppVersion, L"1.1");
-    EXPECT_EQ(program.State.SettingsFolder, Folder + L"\\");
-    EXPECT_EQ(program.State.StartupFolder, L"C:\\Users\\ana\\Startup");
+    EXPECT_EQ(program.Session.Options, Settings{});
+    EXPECT_TRUE(program.Session.DockedLeft);
+    EXPECT_EQ(platform.TrayIcons().at(0).Hint, L"Orvalis 1.1");
+    EXPECT_EQ(program.Session.SettingsFolder(), Folder + L"\\");
+    EXPECT_EQ(program.Session.StartupFolder(), L"C:\\Users\\ana\\Startup");
     EXPECT_TRUE(fakes.Files.DirectoryExists(Folder));
     EXPECT_FALSE(fakes.Files.FileExists(File)); // nothing is written at start
     EXPECT_TRUE(platform.ErrorBoxes().empty());
@@ -131,7 +130,7 @@ TEST_F(ProgramStart, StoredOpacityIsClampedAndApplied) {
         const auto& toolbar = otherPlatform.Window(other.Toolbar->Handle());
         EXPECT_EQ(toolbar.AlphaBlend, c.blend) << int(c.percent);
         EXPECT_EQ(toolbar.AlphaBlendValue, c.alpha) << int(c.percent);
-        EXPECT_EQ(other.State.Settings.OpacityPercent, c.kept) << int(c.percent);
+        EXPECT_EQ(other.Session.Options.OpacityPercent, c.kept) << int(c.percent);
         other.End();
     }
 }
@@ -153,8 +152,8 @@ TEST_F(ProgramStart, UnreadableSettingsFileIsReportedAndTheRestOfStartUpSkipped)
     EXPECT_TRUE(Toolbar().AlphaBlend);
     EXPECT_EQ(Toolbar().AlphaBlendValue, 238);
     EXPECT_TRUE(Toolbar().Visible);
-    EXPECT_FALSE(program.State.DockedLeft);
-    EXPECT_EQ(program.State.Settings, Settings{});
+    EXPECT_FALSE(program.Session.DockedLeft);
+    EXPECT_EQ(program.Session.Options, Settings{});
     EXPECT_FALSE(program.Application.Terminated());
     EXPECT_NE(program.SettingsForm, nullptr);
 }

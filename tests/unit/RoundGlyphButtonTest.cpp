@@ -119,7 +119,7 @@ TEST_F(RoundGlyphButtonTest, AClickRunsInOrderAndOnClickComesWhileThePressedCell
     RoundGlyphButton& button = Add({10, 10, 55, 55});
     std::vector<std::string> events;
     button.OnMouseEnter = [&](toolkit::Component&) { events.push_back("enter"); };
-    button.OnMouseExit = [&](toolkit::Component&) { events.push_back("exit"); };
+    button.OnMouseLeave = [&](toolkit::Component&) { events.push_back("exit"); };
     button.OnMouseMove = [&](toolkit::Component&, toolkit::ShiftState, int, int) {
         events.push_back("move");
     };

@@ -19,56 +19,35 @@ using toolkit::Key;
 using toolkit::MouseButton;
 using toolkit::ShiftState;
 
-const std::wstring Folder = L"C:\\Users\\ana\\Documents\\Brenholt\\Orvalis";
+const std::wstring Documents = L"C:\\Users\\ana\\Documents";
+const std::wstring Folder = Documents + L"\\Brenholt\\Orvalis";
 const std::wstring File = Folder + L"\\power.ini";
 const std::wstring Balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
 const std::wstring HighPerformance = L"8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c";
 
-// The toolbar as the settings window sees it: every call logged, and a hook
-// that lets a test look at the program at the moment of each call.
-class FakeToolbar : public toolkit::Form, public ToolbarControl {
-public:
-    FakeToolbar(toolkit::Application& application, std::vector<std::string>& log)
-        : Form(application), log_(log) {}
-
-    toolkit::Form& Window() override { return *this; }
-    void StartHideCountdown() override { Call("countdown"); }
-    void ShowAtEdgeAndStopCountdown() override { Call("dock"); }
-    void CreateStartupShortcut() override {
-        Call("shortcut");
-        if (FailShortcut) {
-            throw Failure(L"The shell link object could not be created.");
-        }
-    }
-    void RemoveStartupShortcut() override { Call("no shortcut"); }
-    void SetTrayIconVisible(bool visible) override { Call(visible ? "tray on" : "tray off"); }
-
-    bool FailShortcut = false;
-    std::function<void(const std::string&)> Observe;
-
-private:
-    void Call(const std::string& what) {
-        log_.push_back(what);
-        if (Observe) {
-            Observe(what);
-        }
-    }
-    std::vector<std::string>& log_;
-};
-
 class SettingsWindowTest : public testing::Test {
 protected:
     SettingsWindowTest() {
+        fakes.Folders.Folders[sys::UserFolder::Documents] = Documents;
+        fakes.Folders.Folders[sys::UserFolder::Startup] = L"C:\\Users\\ana\\Startup";
         files.Directories.insert(Folder);
-        state.SettingsFolder = Folder + L"\\";
+        EXPECT_TRUE(session.PrepareFolders(L"Orvalis"));
         fakes.Console.Outputs[L"powercfg.exe -list"] = plans_test::Fixture("vista-list.txt");
         fakes.Console.Outputs[L"powercfg.exe /query " + Balanced] =
             plans_test::Fixture("vista-query.txt");
+        // The toolbar's part of applying the options, as the session asks it.
+        session.DockRequested.push_back([this] { log.push_back("dock"); });
+        session.OpacityApplied.push_back([this](Opacity opacity) {
+            toolbar->SetAlphaBlend(opacity.Blend, opacity.Alpha);
+            log.push_back("opacity");
+        });
+        session.TrayIconApplied.push_back(
+            [this](bool visible) { log.push_back(visible ? "tray on" : "tray off"); });
     }
 
     SettingsWindow& Create(AllowedActions allowed = {true, true}) {
-        toolbar = &application.CreateForm<FakeToolbar>(log);
-        window = &application.CreateForm<SettingsWindow>(state, *toolbar, system, allowed);
+        toolbar = &application.CreateForm<toolkit::Form>();
+        window = &application.CreateForm<SettingsWindow>(session, *toolbar, system, allowed);
         return *window;
     }
     void Show() {
@@ -93,15 +72,35 @@ protected:
         }
         return found;
     }
+    // A switch of either options page, and that page.
+    const OptionSwitch& Switch(bool Settings::*option) {
+        for (const auto& each : window->ForcedActions().Switches()) {
+            if (each->Option == option) {
+                return *each;
+            }
+        }
+        return window->OtherOptions().Switch(option);
+    }
+    Page PageOf(bool Settings::*option) {
+        const auto& forced = window->ForcedActions().Switches();
+        return std::any_of(forced.begin(), forced.end(),
+                           [&](const auto& each) { return each->Option == option; })
+                   ? Page::ForcedActions
+                   : Page::OtherOptions;
+    }
+    toolkit::MaskEdit& StandByWakeField() { return window->ForcedActions().StandByWakeField(); }
+    toolkit::MaskEdit& HibernateWakeField() { return window->ForcedActions().HibernateWakeField(); }
+    toolkit::Edit& OpacityField() { return window->OtherOptions().OpacityField(); }
+    ActivePlanPage& Plans() { return window->ActivePlan(); }
 
     toolkit::HeadlessPlatform platform;
     sys::FakeSystem fakes;
     sys::FakeFileSystem& files = fakes.Files;
     sys::System system = fakes.View();
-    ProgramState state;
-    std::vector<std::string> log;
     toolkit::Application application{platform};
-    FakeToolbar* toolbar = nullptr;
+    ToolbarSession session{application, system};
+    std::vector<std::string> log;
+    toolkit::Form* toolbar = nullptr;
     SettingsWindow* window = nullptr;
 };
 
@@ -119,9 +118,9 @@ TEST_F(SettingsWindowTest, PageOnViewFollowsTheTabsAndIsKeptAcrossShows) {
     Create();
     Show();
     const auto onView = [&](Page page) {
-        const bool forced = window->Switch(&Settings::ForceLogOff).Picture.Visible();
-        const bool other = window->Switch(&Settings::AutoRun).Picture.Visible();
-        const bool plan = window->AcSwitch().Visible();
+        const bool forced = Switch(&Settings::ForceLogOff).Picture.Visible();
+        const bool other = Switch(&Settings::AutoRun).Picture.Visible();
+        const bool plan = Plans().AcSwitch().Visible();
         return forced == (page == Page::ForcedActions) && other == (page == Page::OtherOptions) &&
                plan == (page == Page::ActivePlan);
     };
@@ -137,13 +136,13 @@ TEST_F(SettingsWindowTest, PageOnViewFollowsTheTabsAndIsKeptAcrossShows) {
     };
     EXPECT_TRUE(onView(Page::ForcedActions));
     EXPECT_TRUE(tabColors(Page::ForcedActions));
-    EXPECT_FALSE(window->StandByWakeField().Visible() == false);
+    EXPECT_FALSE(StandByWakeField().Visible() == false);
 
     Press(window->TabCaption(Page::ActivePlan));
     EXPECT_EQ(window->CurrentPage, Page::ActivePlan);
     EXPECT_TRUE(onView(Page::ActivePlan));
-    EXPECT_FALSE(window->StandByWakeField().Visible());
-    EXPECT_TRUE(window->SchemeList().Visible());
+    EXPECT_FALSE(StandByWakeField().Visible());
+    EXPECT_TRUE(Plans().SchemeList().Visible());
 
     window->Hide();
     Show();
@@ -169,11 +168,11 @@ TEST_F(SettingsWindowTest, TabCaptionsLightUpUnderThePointer) {
 }
 
 TEST_F(SettingsWindowTest, PointerAnywhereOverTheWindowHoldsTheToolbarCountdown) {
-    state.Settings.AutoHide = true;
+    session.Options.AutoHide = true;
     Create();
     Show();
-    const SwitchPicture& picture = window->Switch(&Settings::ForceStandBy).Picture;
-    const toolkit::Label& caption = window->Switch(&Settings::ForceStandBy).Caption;
+    const SwitchPicture& picture = Switch(&Settings::ForceStandBy).Picture;
+    const toolkit::Label& caption = Switch(&Settings::ForceStandBy).Caption;
     const toolkit::Point places[] = {
         {30, 300},                                             // the page
         {10, 10},                                              // the title band
@@ -182,40 +181,37 @@ TEST_F(SettingsWindowTest, PointerAnywhereOverTheWindowHoldsTheToolbarCountdown)
         {caption.Left() + 2, caption.Top() + 2},               // its caption
         {window->TabCaption(Page::ActivePlan).Left() + 2, 45}, // a tab
     };
+    const AutoHide& countdown = session.AutoHide;
     for (const toolkit::Point& at : places) {
         SCOPED_TRACE(testing::Message() << at.X << ", " << at.Y);
-        log.clear();
-        state.MouseInside = false;
+        platform.Advance(2600); // the pointer away: 26 ticks gone, once it runs
         platform.PointerMove(Id(), at.X, at.Y);
-        EXPECT_TRUE(state.MouseInside);
-        EXPECT_EQ(log, std::vector<std::string>{"countdown"});
+        EXPECT_TRUE(countdown.PointerInside());
+        EXPECT_TRUE(countdown.Running());
+        EXPECT_EQ(countdown.Remaining(), 30);
         platform.PointerLeave(Id());
-        EXPECT_FALSE(state.MouseInside);
+        EXPECT_FALSE(countdown.PointerInside());
     }
 
     // A field, a child window of its own.
-    log.clear();
-    platform.PointerOverChild(window->StandByWakeField().Handle());
-    EXPECT_TRUE(state.MouseInside);
-    EXPECT_EQ(log, std::vector<std::string>{"countdown"});
-    platform.PointerLeaveChild(window->StandByWakeField().Handle());
-    EXPECT_FALSE(state.MouseInside);
-
-    // Entering the window's own surface rewinds the countdown at once.
-    state.HideCountdown = 4;
-    platform.PointerMove(Id(), 30, 300);
-    EXPECT_EQ(state.HideCountdown, 30);
+    platform.Advance(2600);
+    ASSERT_EQ(countdown.Remaining(), 4);
+    platform.PointerOverChild(StandByWakeField().Handle());
+    EXPECT_TRUE(countdown.PointerInside());
+    EXPECT_EQ(countdown.Remaining(), 30);
+    platform.PointerLeaveChild(StandByWakeField().Handle());
+    EXPECT_FALSE(countdown.PointerInside());
 }
 
 TEST_F(SettingsWindowTest, WithoutAutoHideThePointerLeavesTheCountdownAlone) {
-    state.Settings.AutoHide = false;
+    session.Options.AutoHide = false;
     Create();
     Show();
     platform.PointerMove(Id(), 300, 300);
     platform.PointerMove(Id(), 10, 10);
-    platform.PointerOverChild(window->StandByWakeField().Handle());
-    EXPECT_TRUE(state.MouseInside);
-    EXPECT_TRUE(log.empty());
+    platform.PointerOverChild(StandByWakeField().Handle());
+    EXPECT_TRUE(session.AutoHide.PointerInside());
+    EXPECT_FALSE(session.AutoHide.Running());
 }
 
 TEST_F(SettingsWindowTest, EachSwitchTogglesItsOwnOptionByPictureAndCaptionWithAnyButton) {
@@ -227,18 +223,18 @@ TEST_F(SettingsWindowTest, EachSwitchTogglesItsOwnOptionByPictureAndCaptionWithA
         &Settings::ForceShutDown,     &Settings::OpacityEnabled,  &Settings::AutoRun,
         &Settings::AutoHide,          &Settings::ShowHints,       &Settings::ShowTrayIcon};
     for (bool Settings::*option : options) {
-        const SettingsWindow::OptionSwitch& toggled = window->Switch(option);
+        const OptionSwitch& toggled = Switch(option);
         SCOPED_TRACE(
             std::string(toggled.Caption.Caption().begin(), toggled.Caption.Caption().end()));
-        window->SelectPage(toggled.OnPage);
-        const Settings before = state.Settings;
+        window->SelectPage(PageOf(option));
+        const Settings before = session.Options;
         Press(toggled.Picture, MouseButton::Right);
         Settings expected = before;
         expected.*option = !(before.*option);
-        EXPECT_EQ(state.Settings, expected);
+        EXPECT_EQ(session.Options, expected);
         EXPECT_EQ(toggled.Picture.On(), expected.*option);
         Press(toggled.Caption, MouseButton::Middle);
-        EXPECT_EQ(state.Settings, before);
+        EXPECT_EQ(session.Options, before);
         EXPECT_EQ(toggled.Picture.On(), before.*option);
     }
     EXPECT_EQ(files.Writes, 0); // nothing is written before the window hides
@@ -247,30 +243,32 @@ TEST_F(SettingsWindowTest, EachSwitchTogglesItsOwnOptionByPictureAndCaptionWithA
 TEST_F(SettingsWindowTest, FilledFromTheSettingsAtCreation) {
     Create({true, false});
     Show();
-    EXPECT_FALSE(window->Switch(&Settings::ForceLogOff).Picture.On());
-    EXPECT_FALSE(window->Switch(&Settings::WakeFromHibernate).Picture.On());
-    EXPECT_TRUE(window->Switch(&Settings::AutoRun).Picture.On());
-    EXPECT_TRUE(window->Switch(&Settings::ShowTrayIcon).Picture.On());
-    EXPECT_EQ(window->OpacityField().Text(), L"90");
-    EXPECT_EQ(window->StandByWakeText(), L"00:00");
-    EXPECT_TRUE(window->StandByWakeField().Enabled());
-    EXPECT_FALSE(window->HibernateWakeField().Enabled()); // hibernation not allowed
+    EXPECT_FALSE(Switch(&Settings::ForceLogOff).Picture.On());
+    EXPECT_FALSE(Switch(&Settings::WakeFromHibernate).Picture.On());
+    EXPECT_TRUE(Switch(&Settings::AutoRun).Picture.On());
+    EXPECT_TRUE(Switch(&Settings::ShowTrayIcon).Picture.On());
+    EXPECT_EQ(OpacityField().Text(), L"90");
+    EXPECT_EQ(session.Draft.StandByWakeText, L"00:00");
+    EXPECT_TRUE(StandByWakeField().Enabled());
+    EXPECT_FALSE(HibernateWakeField().Enabled()); // hibernation not allowed
     EXPECT_EQ(platform.Window(Id()).AlphaBlendValue, 229);
 }
 
 TEST_F(SettingsWindowTest, StoredDelaysShowAsHoursAndMinutesEvenInADisabledField) {
-    state.Settings.StandByWakeDelay = 5400;
-    state.Settings.HibernateWakeDelay = 59;
+    session.Options.StandByWakeDelay = 5400;
+    session.Options.HibernateWakeDelay = 59;
+    session.Draft = SettingsDraft::Of(session.Options); // as loaded from the file
     Create({false, false});
-    EXPECT_EQ(window->StandByWakeText(), L"01:30");
-    EXPECT_EQ(window->HibernateWakeText(), L"00:00");
-    EXPECT_FALSE(window->StandByWakeField().Enabled());
+    EXPECT_EQ(StandByWakeField().Text(), L"01:30");
+    EXPECT_EQ(session.Draft.StandByWakeText, L"01:30");
+    EXPECT_EQ(session.Draft.HibernateWakeText, L"00:00");
+    EXPECT_FALSE(StandByWakeField().Enabled());
 }
 
 TEST_F(SettingsWindowTest, NoFieldHasTheFocusWhenTheWindowOpens) {
     Create();
     Show();
-    platform.ClickChild(window->OpacityField().Handle());
+    platform.ClickChild(OpacityField().Handle());
     window->Hide();
     Show();
     EXPECT_EQ(platform.FocusedWindow(), Id());
@@ -279,7 +277,7 @@ TEST_F(SettingsWindowTest, NoFieldHasTheFocusWhenTheWindowOpens) {
 TEST_F(SettingsWindowTest, MaskedFieldTakesDigitsIntoItsPositions) {
     Create();
     Show();
-    toolkit::MaskEdit& field = window->StandByWakeField();
+    toolkit::MaskEdit& field = StandByWakeField();
     EXPECT_EQ(field.Text(), L"00:00");
     Type(field, L"7");
     EXPECT_EQ(field.Text(), L"70:00"); // typing overwrites
@@ -303,25 +301,25 @@ TEST_F(SettingsWindowTest, MaskedFieldTakesDigitsIntoItsPositions) {
 TEST_F(SettingsWindowTest, LeavingAMaskedFieldWithAnEmptyPositionIsRefusedUntilEscape) {
     Create();
     Show();
-    toolkit::MaskEdit& field = window->StandByWakeField();
+    toolkit::MaskEdit& field = StandByWakeField();
     Type(field, L"2");
     EXPECT_EQ(field.Text(), L"20:00");
     platform.PressKey(Key::Delete);
     EXPECT_EQ(field.Text(), L"2 :00");
 
-    platform.ClickChild(window->HibernateWakeField().Handle());
+    platform.ClickChild(HibernateWakeField().Handle());
     ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
     EXPECT_EQ(platform.ErrorBoxes()[0].Text,
               L"Invalid input value.  Use escape key to abandon changes");
     EXPECT_EQ(platform.Beeps(), 1);
     EXPECT_EQ(platform.FocusedWindow(), field.Handle());
-    EXPECT_EQ(window->StandByWakeText(), L"2 :00"); // what the commands would read
+    EXPECT_EQ(session.Draft.StandByWakeText, L"2 :00"); // what the commands would read
 
     platform.PressKey(Key::Escape);
     EXPECT_EQ(field.Text(), L"00:00");
     EXPECT_TRUE(window->Visible()); // Escape went to the field, not the window
-    platform.ClickChild(window->HibernateWakeField().Handle());
-    EXPECT_EQ(platform.FocusedWindow(), window->HibernateWakeField().Handle());
+    platform.ClickChild(HibernateWakeField().Handle());
+    EXPECT_EQ(platform.FocusedWindow(), HibernateWakeField().Handle());
     EXPECT_EQ(platform.ErrorBoxes().size(), 1u);
 }
 
@@ -343,11 +341,11 @@ TEST_F(SettingsWindowTest, OpacityFieldIsStoredWithinOneToAHundred) {
         SCOPED_TRACE(testing::Message() << std::string(c.Typed.begin(), c.Typed.end()));
         Show();
         window->SelectPage(Page::OtherOptions);
-        window->OpacityField().SetText(L"");
-        Type(window->OpacityField(), c.Typed);
-        EXPECT_EQ(window->OpacityField().Text(), c.Shown);
+        OpacityField().SetText(L"");
+        Type(OpacityField(), c.Typed);
+        EXPECT_EQ(OpacityField().Text(), c.Shown);
         window->Hide();
-        EXPECT_EQ(state.Settings.OpacityPercent, c.Percent);
+        EXPECT_EQ(session.Options.OpacityPercent, c.Percent);
         EXPECT_TRUE(platform.ErrorBoxes().empty());
         for (WindowId id : {toolbar->Handle(), Id()}) {
             SCOPED_TRACE(id == Id() ? "settings" : "toolbar");
@@ -358,14 +356,14 @@ TEST_F(SettingsWindowTest, OpacityFieldIsStoredWithinOneToAHundred) {
 }
 
 TEST_F(SettingsWindowTest, OpacitySwitchedOffLeavesBothWindowsOpaqueAndStoresThePercent) {
-    state.Settings.OpacityEnabled = false;
+    session.Options.OpacityEnabled = false;
     Create();
     Show();
     window->SelectPage(Page::OtherOptions);
-    window->OpacityField().SetText(L"");
-    Type(window->OpacityField(), L"50");
+    OpacityField().SetText(L"");
+    Type(OpacityField(), L"50");
     window->Hide();
-    EXPECT_EQ(state.Settings.OpacityPercent, 50);
+    EXPECT_EQ(session.Options.OpacityPercent, 50);
     EXPECT_FALSE(platform.Window(toolbar->Handle()).AlphaBlend);
     EXPECT_FALSE(platform.Window(Id()).AlphaBlend);
 }
@@ -373,55 +371,61 @@ TEST_F(SettingsWindowTest, OpacitySwitchedOffLeavesBothWindowsOpaqueAndStoresThe
 TEST_F(SettingsWindowTest, HideStoresThenAppliesInOrder) {
     Create();
     Show();
-    Press(window->Switch(&Settings::ForceLogOff).Picture);
-    Type(window->StandByWakeField(), L"0130");
+    Press(Switch(&Settings::ForceLogOff).Picture);
+    Type(StandByWakeField(), L"0130");
     window->SelectPage(Page::ActivePlan);
-    platform.PickItem(window->SchemeList().Handle(), 0);
+    platform.PickItem(Plans().SchemeList().Handle(), 0);
 
-    std::vector<std::string> checked;
-    toolbar->Observe = [&](const std::string& call) {
-        if (call == "countdown") { // the file first, with the fields read
-            const auto bytes = EncodeSettings(state.Settings);
-            EXPECT_EQ(files.Files[File], std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-            EXPECT_EQ(state.Settings.StandByWakeDelay, 5400);
-            EXPECT_TRUE(state.Settings.ForceLogOff);
-        }
-        if (call == "tray on") { // both opacities before, the scheme after
-            EXPECT_EQ(platform.Window(toolbar->Handle()).AlphaBlendValue, 229);
-            EXPECT_TRUE(SetActiveCommands().empty());
-        }
-        checked.push_back(call);
-    };
+    // The file first, with the fields read, then the countdown and the shortcut.
+    session.OpacityApplied.insert(session.OpacityApplied.begin(), [&](Opacity) {
+        const auto bytes = EncodeSettings(session.Options);
+        EXPECT_EQ(files.Files[File], std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(session.Options.StandByWakeDelay, 5400);
+        EXPECT_TRUE(session.Options.ForceLogOff);
+        EXPECT_TRUE(session.AutoHide.Running());
+        EXPECT_EQ(fakes.Links.Saves, 1);
+    });
+    // Both opacities before the tray icon, the scheme after.
+    session.TrayIconApplied.insert(session.TrayIconApplied.begin(), [&](bool) {
+        EXPECT_EQ(platform.Window(toolbar->Handle()).AlphaBlendValue, 229);
+        EXPECT_EQ(platform.Window(Id()).AlphaBlendValue, 229);
+        EXPECT_TRUE(SetActiveCommands().empty());
+    });
     window->Hide();
-    EXPECT_EQ(log, (std::vector<std::string>{"countdown", "shortcut", "tray on"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"opacity", "tray on"}));
     EXPECT_EQ(SetActiveCommands(),
               std::vector<std::wstring>{L"powercfg.exe /SETACTIVE " + HighPerformance});
     EXPECT_EQ(files.Writes, 1);
+    session.OpacityApplied.erase(session.OpacityApplied.begin());
+    session.TrayIconApplied.erase(session.TrayIconApplied.begin());
 
     log.clear();
     Show();
-    Press(window->Switch(&Settings::AutoHide).Picture, MouseButton::Left);
+    Press(Switch(&Settings::AutoHide).Picture, MouseButton::Left);
     window->SelectPage(Page::OtherOptions);
-    Press(window->Switch(&Settings::AutoHide).Picture);
-    Press(window->Switch(&Settings::AutoRun).Picture);
-    Press(window->Switch(&Settings::ShowTrayIcon).Picture);
+    Press(Switch(&Settings::AutoHide).Picture);
+    Press(Switch(&Settings::AutoRun).Picture);
+    Press(Switch(&Settings::ShowTrayIcon).Picture);
     window->Hide();
-    EXPECT_EQ(log, (std::vector<std::string>{"dock", "no shortcut", "tray off"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"dock", "opacity", "tray off"}));
+    EXPECT_FALSE(session.AutoHide.Running());
+    EXPECT_EQ(fakes.Links.Saves, 1); // removed, not made again
 }
 
 TEST_F(SettingsWindowTest, UnwritableSettingsFileStopsTheHideBeforeAnythingIsApplied) {
     Create();
     Show();
-    Press(window->Switch(&Settings::ForceRestart).Picture);
+    Press(Switch(&Settings::ForceRestart).Picture);
     window->SelectPage(Page::ActivePlan);
-    platform.PickItem(window->SchemeList().Handle(), 2);
+    platform.PickItem(Plans().SchemeList().Handle(), 2);
     files.FailWrites = true;
     window->Hide();
     EXPECT_FALSE(window->Visible());
     EXPECT_EQ(platform.ErrorBoxes().size(), 1u);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(SetActiveCommands().empty());
-    EXPECT_TRUE(state.Settings.ForceRestart); // kept in memory
+    EXPECT_EQ(fakes.Links.Saves, 0);
+    EXPECT_TRUE(session.Options.ForceRestart); // kept in memory
 
     // From a close request the window stays.
     Show();
@@ -435,16 +439,17 @@ TEST_F(SettingsWindowTest, ShortcutFailureStopsTheHideAfterTheFileWasWritten) {
     Create();
     Show();
     window->SelectPage(Page::OtherOptions);
-    window->OpacityField().SetText(L"");
-    Type(window->OpacityField(), L"50");
-    toolbar->FailShortcut = true;
+    OpacityField().SetText(L"");
+    Type(OpacityField(), L"50");
+    fakes.Links.FailCreation = true;
     window->Hide();
     EXPECT_EQ(files.Writes, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"countdown", "shortcut"}));
+    EXPECT_TRUE(session.AutoHide.Running()); // the countdown came before the shortcut
+    EXPECT_TRUE(log.empty());
     ASSERT_EQ(platform.ErrorBoxes().size(), 1u);
-    EXPECT_EQ(platform.ErrorBoxes()[0].Text, L"The shell link object could not be created.");
+    EXPECT_EQ(platform.ErrorBoxes()[0].Text, L"The shell link object cannot be created.");
     EXPECT_EQ(platform.Window(Id()).AlphaBlendValue, 229); // opacity not applied
-    EXPECT_EQ(state.Settings.OpacityPercent, 50);
+    EXPECT_EQ(session.Options.OpacityPercent, 50);
 
     // After a close request's own store has succeeded, the window hides as asked.
     log.clear();
@@ -452,7 +457,7 @@ TEST_F(SettingsWindowTest, ShortcutFailureStopsTheHideAfterTheFileWasWritten) {
     platform.RequestClose(Id());
     EXPECT_FALSE(window->Visible());
     EXPECT_EQ(files.Writes, 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"countdown", "shortcut"}));
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SettingsWindowTest, CloseRequestStoresThenHidesWritingTwice) {
@@ -461,7 +466,8 @@ TEST_F(SettingsWindowTest, CloseRequestStoresThenHidesWritingTwice) {
     platform.RequestClose(Id());
     EXPECT_FALSE(window->Visible());
     EXPECT_EQ(files.Writes, 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"countdown", "shortcut", "tray on"}));
+    EXPECT_EQ(fakes.Links.Saves, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"opacity", "tray on"}));
 }
 
 TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherScheme) {
@@ -469,19 +475,19 @@ TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherSche
         plans_test::Fixture("vista-query.txt");
     Create();
     Show();
-    toolkit::ComboBox& list = window->SchemeList();
+    toolkit::ComboBox& list = Plans().SchemeList();
     ASSERT_EQ(list.ItemCount(), 3);
     EXPECT_EQ(list.Item(0), L"High performance");
     EXPECT_EQ(list.ItemIndex(), 1);
     EXPECT_EQ(platform.Child(list.Handle()).ItemIndex, 1);
-    EXPECT_EQ(window->ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 20 mins");
-    EXPECT_TRUE(window->AcSwitch().On());
+    EXPECT_EQ(Plans().ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 20 mins");
+    EXPECT_TRUE(Plans().AcSwitch().On());
 
     window->SelectPage(Page::ActivePlan);
-    Press(window->DcSwitch());
-    EXPECT_EQ(window->ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 10 mins");
-    EXPECT_FALSE(window->AcSwitch().On());
-    EXPECT_TRUE(window->DcSwitch().On());
+    Press(Plans().DcSwitch());
+    EXPECT_EQ(Plans().ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 10 mins");
+    EXPECT_FALSE(Plans().AcSwitch().On());
+    EXPECT_TRUE(Plans().DcSwitch().On());
 
     const std::size_t before = fakes.Console.Commands.size();
     platform.PickItem(list.Handle(), 0);
@@ -491,7 +497,7 @@ TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherSche
     EXPECT_TRUE(SetActiveCommands().empty());
 
     Show();
-    EXPECT_FALSE(window->AcSwitch().On()); // DC kept across shows
+    EXPECT_FALSE(Plans().AcSwitch().On()); // DC kept across shows
     window->Hide();
     EXPECT_TRUE(SetActiveCommands().empty());
 }
@@ -499,17 +505,17 @@ TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherSche
 TEST_F(SettingsWindowTest, KeyboardMovesThroughThePageAndSpaceTogglesASwitch) {
     Create();
     Show();
-    const SwitchPicture& standBy = window->Switch(&Settings::ForceStandBy).Picture;
-    const SwitchPicture& wakeUp = window->Switch(&Settings::WakeFromStandBy).Picture;
+    const SwitchPicture& standBy = Switch(&Settings::ForceStandBy).Picture;
+    const SwitchPicture& wakeUp = Switch(&Settings::WakeFromStandBy).Picture;
     platform.PressKey(Key::Tab);
     EXPECT_TRUE(standBy.Focused());
     platform.PressKey(Key::Space);
-    EXPECT_TRUE(state.Settings.ForceStandBy);
+    EXPECT_TRUE(session.Options.ForceStandBy);
     platform.PressKey(Key::Tab);
     EXPECT_FALSE(standBy.Focused());
     EXPECT_TRUE(wakeUp.Focused());
     platform.PressKey(Key::Tab);
-    EXPECT_EQ(platform.FocusedWindow(), window->StandByWakeField().Handle());
+    EXPECT_EQ(platform.FocusedWindow(), StandByWakeField().Handle());
     EXPECT_FALSE(wakeUp.Focused());
     platform.PressKey(Key::Tab, ShiftState::Shift);
     EXPECT_TRUE(wakeUp.Focused());
@@ -518,7 +524,7 @@ TEST_F(SettingsWindowTest, KeyboardMovesThroughThePageAndSpaceTogglesASwitch) {
     // Backwards from the first stop wraps round to the last.
     platform.PressKey(Key::Tab, ShiftState::Shift);
     platform.PressKey(Key::Tab, ShiftState::Shift);
-    EXPECT_TRUE(window->Switch(&Settings::ForceShutDown).Picture.Focused());
+    EXPECT_TRUE(Switch(&Settings::ForceShutDown).Picture.Focused());
 
     platform.PressKey(Key::Escape); // nothing changed in a field: Escape hides
     EXPECT_FALSE(window->Visible());

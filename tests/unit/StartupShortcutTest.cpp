@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/StartupShortcut.h"
+#include "session/StartupShortcut.h"
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeShellLinks.h"
 

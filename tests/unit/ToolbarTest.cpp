@@ -77,7 +77,7 @@ TEST_F(Toolbar, SlidesOffTheLeftEdgeOnTheThirtiethTick) {
     Start();
     platform.Advance(2900);
     EXPECT_EQ(Bar().Left(), 0);
-    EXPECT_EQ(program.State.HideCountdown, 1);
+    EXPECT_EQ(program.Session.AutoHide.Remaining(), 1);
     platform.Advance(100);
     EXPECT_EQ(Bar().Left(), -140);
     EXPECT_EQ(platform.Pauses, std::vector<unsigned>(7, 20));
@@ -92,14 +92,14 @@ TEST_F(Toolbar, EdgeTouchRevealsMovesToTheOtherEdgeAndSlidesOffThere) {
 
     fakes.Hook.PointerAt(ScreenWidth - 2, Top + 430);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
-    EXPECT_FALSE(program.State.DockedLeft);
+    EXPECT_FALSE(program.Session.DockedLeft);
     EXPECT_EQ(Record().BroughtToFront, 1);
     platform.Advance(3000);
     EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
 
     fakes.Hook.PointerAt(-300, Top); // a monitor left of the primary
     EXPECT_EQ(Bar().Left(), 0);
-    EXPECT_TRUE(program.State.DockedLeft);
+    EXPECT_TRUE(program.Session.DockedLeft);
     fakes.Hook.PointerAt(1, Top - 1);
     fakes.Hook.PointerAt(ScreenWidth - 3, Top);
     EXPECT_EQ(Bar().Left(), 0);
@@ -122,7 +122,7 @@ TEST_F(Toolbar, PointerOverTheToolbarHoldsItAndLeavingStartsTheCountdown) {
     platform.Advance(10000);
     EXPECT_EQ(Bar().Left(), 0);
     platform.PointerLeave(Id());
-    EXPECT_FALSE(program.State.MouseInside);
+    EXPECT_FALSE(program.Session.AutoHide.PointerInside());
     platform.Advance(2900);
     EXPECT_EQ(Bar().Left(), 0);
     platform.Advance(100);
@@ -131,7 +131,7 @@ TEST_F(Toolbar, PointerOverTheToolbarHoldsItAndLeavingStartsTheCountdown) {
     // The buttons hold it the same way.
     fakes.Hook.PointerAt(0, Top);
     MoveOver(Command::Restart);
-    EXPECT_TRUE(program.State.MouseInside);
+    EXPECT_TRUE(program.Session.AutoHide.PointerInside());
     platform.Advance(10000);
     EXPECT_EQ(Bar().Left(), 0);
 }
@@ -152,8 +152,8 @@ TEST_F(Toolbar, CountdownAlreadyRunningWhenAutoHideGoesOffStillRunsOut) {
     Start();
     Click(Command::Settings);
     platform.PointerLeave(Id());
-    program.State.MouseInside = false;
-    program.State.Settings.AutoHide = false; // switched off in the settings window
+    program.Session.AutoHide.PointerLeft();
+    program.Session.Options.AutoHide = false; // switched off in the settings window
     platform.Advance(3000);
     EXPECT_FALSE(SettingsForm().Visible());
     EXPECT_EQ(Bar().Left(), -140);
@@ -169,7 +169,7 @@ TEST_F(Toolbar, HotKeyAfterASlideReturnsWithoutRaisingAndRearms) {
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
     EXPECT_EQ(Record().BroughtToFront, raised);
     EXPECT_TRUE(Bar().HideTimerRunning());
-    EXPECT_EQ(program.State.HideCountdown, 30);
+    EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
 }
 
 TEST_F(Toolbar, TrayClickReturnsRaisesAndRearms) {
@@ -194,7 +194,7 @@ TEST_F(Toolbar, EdgeTouchInTheMiddleOfASlideStopsIt) {
     platform.Advance(3000);
     platform.WhileProcessingMessages = nullptr;
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
-    EXPECT_FALSE(program.State.DockedLeft);
+    EXPECT_FALSE(program.Session.DockedLeft);
     EXPECT_TRUE(Bar().HideTimerRunning());
     platform.Advance(3000);
     EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
@@ -206,8 +206,7 @@ TEST_F(Toolbar, TickInTheMiddleOfASlideStartsNoSecondSlide) {
     platform.WhileProcessingMessages = [&] {
         if (!nested) {
             nested = true;
-            program.State.HideCountdown = 1;
-            Bar().HideTick();
+            program.Session.AutoHide.OnRunOut(); // as the tick that ends a countdown
         }
     };
     platform.Advance(3000);
@@ -223,8 +222,8 @@ TEST_F(Toolbar, SettingsButtonTogglesTheWindowBesideTheToolbar) {
     EXPECT_EQ(SettingsForm().Left(), 125);
     EXPECT_EQ(SettingsForm().Width(), 571);
     EXPECT_EQ(SettingsForm().Height(), 430);
-    EXPECT_TRUE(program.State.MouseInside);
-    EXPECT_EQ(program.State.HideCountdown, 30);
+    EXPECT_TRUE(program.Session.AutoHide.PointerInside());
+    EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
 
     Click(Command::Settings);
     EXPECT_FALSE(SettingsForm().Visible());
@@ -236,10 +235,10 @@ TEST_F(Toolbar, TraySettingsWhileOpenHidesAndLetsTheCountdownRun) {
     Start();
     ChooseMenuItem(Command::Settings);
     ASSERT_TRUE(SettingsForm().Visible());
-    EXPECT_TRUE(program.State.MouseInside);
+    EXPECT_TRUE(program.Session.AutoHide.PointerInside());
     ChooseMenuItem(Command::Settings);
     EXPECT_FALSE(SettingsForm().Visible());
-    EXPECT_FALSE(program.State.MouseInside);
+    EXPECT_FALSE(program.Session.AutoHide.PointerInside());
     platform.Advance(3000);
     EXPECT_EQ(Bar().Left(), -140);
 }
@@ -258,7 +257,7 @@ TEST_F(Toolbar, CaptionFollowsThePointerWhileShowHintsIsOn) {
     EXPECT_TRUE(Texts().empty());
 
     MoveOver(Command::Exit);
-    program.State.Settings.ShowHints = false;
+    program.Session.Options.ShowHints = false;
     MoveOver(Command::Exit, 12);
     EXPECT_TRUE(Texts().empty());
     MoveOver(Command::Hibernate);
@@ -272,7 +271,7 @@ TEST_F(Toolbar, MuteTwiceSwapsTheGlyphAndBothCaptions) {
     EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), speaker);
 
     Click(Command::Mute);
-    EXPECT_TRUE(program.State.Muted);
+    EXPECT_TRUE(program.Session.Muted);
     EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), muted);
     EXPECT_EQ(Bar().Button(Command::Mute).CellCount(), 4);
     EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Unmute");
@@ -280,7 +279,7 @@ TEST_F(Toolbar, MuteTwiceSwapsTheGlyphAndBothCaptions) {
     EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Unmute"});
 
     ChooseMenuItem(Command::Mute); // the item does the same
-    EXPECT_FALSE(program.State.Muted);
+    EXPECT_FALSE(program.Session.Muted);
     EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), speaker);
     EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Mute");
     EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Mute");
@@ -359,7 +358,7 @@ TEST_F(Toolbar, StandByArmsTheWakeUpFromTheFieldAsTypedNotFromTheStoredDelay) {
     StoreFile(settings);
     Start();
     Click(Command::Settings);
-    toolkit::MaskEdit& field = program.SettingsForm->StandByWakeField();
+    toolkit::MaskEdit& field = program.SettingsForm->ForcedActions().StandByWakeField();
     ASSERT_EQ(field.Text(), L"00:01");
     platform.ClickChild(field.Handle());
     platform.TypeText(L"0130");
@@ -369,7 +368,7 @@ TEST_F(Toolbar, StandByArmsTheWakeUpFromTheFieldAsTypedNotFromTheStoredDelay) {
     const auto timers = fakes.Waitables.TimerCalls();
     ASSERT_EQ(timers.size(), 1u);
     EXPECT_EQ((timers[0].Due - fakes.Waitables.UtcNow()) / sys::FileTimeTicksPerSecond, 5400);
-    EXPECT_EQ(program.State.Settings.StandByWakeDelay, 60); // stored only when the window hides
+    EXPECT_EQ(program.Session.Options.StandByWakeDelay, 60); // stored only when the window hides
 }
 
 TEST_F(Toolbar, TrayIconAndMenuInGridOrder) {
@@ -406,7 +405,8 @@ TEST_F(Toolbar, TrayIconFollowsShowTrayIcon) {
     StoreFile(stored);
     Start();
     EXPECT_FALSE(platform.TrayIcons()[0].Visible);
-    Bar().SetTrayIconVisible(true);
+    program.Session.Options.ShowTrayIcon = true;
+    program.Session.Apply(ApplyMoment::SettingsHidden);
     EXPECT_TRUE(platform.TrayIcons()[0].Visible);
 }
 

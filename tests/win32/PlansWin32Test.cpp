@@ -12,8 +12,8 @@
 #include "FileBytes.h"
 #include "PlansTestSupport.h"
 #include "TemporaryFolder.h"
-#include "plans/ActivePlanPage.h"
 #include "plans/PowercfgCommands.h"
+#include "settingswindow/ActivePlanPresenter.h"
 #include "system/win32/SystemFolder.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
@@ -324,7 +324,7 @@ TEST_F(PlansWin32Runner, ACommandThatNeverEndsIsEndedAndGivesNothing) {
 
 // --- the Active Plan page on the real runner -----------------------------------
 
-TEST_F(PlansWin32Runner, TheActivePlanPageListsShowsAndSwitchesThroughPowercfg) {
+TEST_F(PlansWin32Runner, TheActivePlanPresenterListsShowsAndSwitchesThroughPowercfg) {
     const std::wstring fixtures = folder + L"\\fixtures";
     ::CreateDirectoryW(fixtures.c_str(), nullptr);
     const std::wstring balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
@@ -334,7 +334,7 @@ TEST_F(PlansWin32Runner, TheActivePlanPageListsShowsAndSwitchesThroughPowercfg) 
     SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
     sys::Win32BrightnessDevices displays;
     plans_test::MemoryActivePlanView view;
-    ActivePlanPage page(view, runner, displays, 61);
+    ActivePlanPresenter page(view, runner, displays, 61);
     page.Refresh();
     EXPECT_EQ(view.Items,
               (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
@@ -367,7 +367,7 @@ std::string InCodePage(const std::wstring& text, unsigned codePage) {
 
 // powercfg words its output in the system's language and prints it in the console's
 // code page, the OEM one (437 or 850 where the ANSI one is 1252).
-TEST_F(PlansWin32Runner, TheActivePlanPageReadsOtherLanguagesInTheConsoleCodePage) {
+TEST_F(PlansWin32Runner, TheActivePlanPresenterReadsOtherLanguagesInTheConsoleCodePage) {
     const std::wstring fixtures = folder + L"\\fixtures";
     ::CreateDirectoryW(fixtures.c_str(), nullptr);
     SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
@@ -388,7 +388,7 @@ TEST_F(PlansWin32Runner, TheActivePlanPageReadsOtherLanguagesInTheConsoleCodePag
         ASSERT_TRUE(WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", query));
         sys::Win32BrightnessDevices displays;
         plans_test::MemoryActivePlanView view;
-        ActivePlanPage page(view, runner, displays, 61);
+        ActivePlanPresenter page(view, runner, displays, 61);
         page.Refresh();
         EXPECT_EQ(view.Items, c.names) << c.suffix;
         EXPECT_EQ(view.Selected, 1) << c.suffix;
@@ -453,7 +453,7 @@ TEST(PlansWin32Brightness, WineGivesNoLevel) {
     // The page then shows "None" in the XP style.
     plans_test::MemoryActivePlanView view;
     sys::Win32ConsoleRunner runner;
-    ActivePlanPage page(view, runner, displays, 51);
+    ActivePlanPresenter page(view, runner, displays, 51);
     page.OpenBrightnessDevice();
     page.Refresh();
     EXPECT_EQ(page.ACValues[BrightnessSlot], L"None");

@@ -6,7 +6,7 @@
 
 #include "NoPowerActions.h"
 #include "power/PowerManager.h"
-#include "system/win32/power/SystemPowerCalls.h"
+#include "system/power/SystemPowerCalls.h"
 #include "system/win32/Win32WaitableObjects.h"
 
 namespace {

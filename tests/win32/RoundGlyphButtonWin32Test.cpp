@@ -122,7 +122,7 @@ TEST_F(RoundGlyphButtonWin32, TheRealPointerHoversPressesAndClicks) {
 
 TEST_F(RoundGlyphButtonWin32, LeavingTheWindowReachesTheButton) {
     int exits = 0;
-    button.OnMouseExit = [&](toolkit::Component&) { ++exits; };
+    button.OnMouseLeave = [&](toolkit::Component&) { ++exits; };
     Input(0, 30, 30);
     ASSERT_TRUE(PumpUntil([&] { return Cell() == 1; }));
     Input(0, -150, -150); // off the form altogether, not by way of its surface

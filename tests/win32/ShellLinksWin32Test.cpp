@@ -5,7 +5,7 @@
 #include <shlobj.h>
 
 #include "TemporaryFolder.h"
-#include "app/StartupShortcut.h"
+#include "session/StartupShortcut.h"
 #include "system/win32/ComApartment.h"
 #include "system/win32/Win32FileSystem.h"
 #include "system/win32/Win32ShellLinks.h"

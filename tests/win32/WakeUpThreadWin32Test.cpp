@@ -8,7 +8,7 @@
 #include "NoPowerActions.h"
 #include "power/PowerManager.h"
 #include "power/WakeUpThread.h"
-#include "system/win32/power/SystemPowerCalls.h"
+#include "system/power/SystemPowerCalls.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/Application.h"
 #include "toolkit/Timer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/win32/power/PowerPrimitives.h"
+#include "system/power/PowerPrimitives.h"
 
 namespace sys {
 

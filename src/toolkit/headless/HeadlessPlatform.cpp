@@ -37,6 +37,7 @@ public:
     void SetText(const std::wstring& text) override {
         record_.Text = text;
         record_.SelectionStart = record_.SelectionEnd = 0;
+        record_.Events->TextChanged();
     }
     std::pair<int, int> Selection() const override {
         return {record_.SelectionStart, record_.SelectionEnd};
@@ -251,6 +252,7 @@ void HeadlessPlatform::TypeDefault(ChildRecord& child, wchar_t character) {
         }
         text.erase(start, end - start);
         child.SelectionStart = child.SelectionEnd = start;
+        child.Events->TextChanged();
         return;
     }
     const bool digit = character >= L'0' && character <= L'9';
@@ -261,6 +263,7 @@ void HeadlessPlatform::TypeDefault(ChildRecord& child, wchar_t character) {
     }
     text.replace(start, end - start, 1, character);
     child.SelectionStart = child.SelectionEnd = start + 1;
+    child.Events->TextChanged();
 }
 
 void HeadlessPlatform::PressKey(Key key, ShiftState shift) {
@@ -271,6 +274,7 @@ void HeadlessPlatform::PressKey(Key key, ShiftState shift) {
             const int end = std::max(edit.SelectionEnd, std::min(start + 1, int(edit.Text.size())));
             edit.Text.erase(start, end - start);
             edit.SelectionEnd = start;
+            edit.Events->TextChanged();
         }
     } else if (auto window = windows_.find(focused_); window != windows_.end()) {
         window->second.Events->KeyPressed(key, shift);

@@ -104,6 +104,8 @@ HBRUSH Win32Child::Colors(HDC dc) {
 void Win32Child::Notified(WORD code) {
     if (code == CBN_SELCHANGE) {
         events_.ItemPicked();
+    } else if (code == EN_CHANGE) {
+        events_.TextChanged();
     } else if (code == CBN_DROPDOWN) {
         // The open list lies over the window too: it counts as the pointer inside.
         events_.PointerMoved();

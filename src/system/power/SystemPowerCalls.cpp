@@ -1,4 +1,4 @@
-#include "system/win32/power/SystemPowerCalls.h"
+#include "system/power/SystemPowerCalls.h"
 
 namespace sys {
 

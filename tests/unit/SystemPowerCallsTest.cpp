@@ -5,8 +5,8 @@
 
 #include "power/PowerManager.h"
 #include "system/fake/FakeWaitableObjects.h"
-#include "system/fake/win32/FakePowerPrimitives.h"
-#include "system/win32/power/SystemPowerCalls.h"
+#include "system/fake/power/FakePowerPrimitives.h"
+#include "system/power/SystemPowerCalls.h"
 
 namespace {
 

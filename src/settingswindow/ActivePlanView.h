@@ -12,10 +12,9 @@ enum class ValueRow {
     DisplayBrightness,
 };
 
-// What the Active Plan page's logic (`ActivePlanPage`) sees of the settings
-// window: the scheme list, the six value labels and the AC / DC
-// switch pictures. The settings window implements it over its controls; tests
-// implement it in memory.
+// What the Active Plan page's logic (`ActivePlanPresenter`) sees of the page:
+// the scheme list, the six value labels and the AC / DC switch pictures. The
+// page implements it over its controls; tests implement it in memory.
 class ActivePlanView {
 public:
     virtual ~ActivePlanView() = default;

@@ -3,23 +3,23 @@
 #include <array>
 #include <string>
 
-#include "plans/ActivePlanView.h"
 #include "plans/PlanValues.h"
 #include "plans/SchemeLines.h"
 #include "plans/SplitLines.h"
+#include "settingswindow/ActivePlanView.h"
 #include "system/BrightnessDevices.h"
 #include "system/ConsoleRunner.h"
 
 // The logic of the settings window's Active Plan page: the scheme list and
 // switching, the query parsing, the values shown for AC or DC and the display
-// brightness. Its state is read and written directly; it lives as long as the
-// settings window, which binds it to its controls through `ActivePlanView`.
-class ActivePlanPage {
+// brightness. The page owns it and binds it to its controls through
+// `ActivePlanView`; its state is read and written directly.
+class ActivePlanPresenter {
 public:
     static constexpr int MaxSchemes = 20;
 
-    ActivePlanPage(ActivePlanView& view, sys::ConsoleRunner& runner,
-                   sys::BrightnessDevices& displays, int osVersionCode);
+    ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
+                        sys::BrightnessDevices& displays, int osVersionCode);
 
     // Lists the schemes and shows the active one's values; run at every show
     // of the settings window.

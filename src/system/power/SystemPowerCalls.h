@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/PowerCalls.h"
-#include "system/win32/power/PowerPrimitives.h"
+#include "system/power/PowerPrimitives.h"
 
 namespace sys {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "system/win32/power/PowerPrimitives.h"
+#include "system/power/PowerPrimitives.h"
 
 namespace sys {
 

@@ -1,4 +1,4 @@
-#include "system/fake/win32/FakePowerPrimitives.h"
+#include "system/fake/power/FakePowerPrimitives.h"
 
 #include <algorithm>
 #include <cstdio>

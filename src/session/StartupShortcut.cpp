@@ -1,4 +1,4 @@
-#include "app/StartupShortcut.h"
+#include "session/StartupShortcut.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
-#include "plans/ActivePlanPage.h"
+#include "settingswindow/ActivePlanPresenter.h"
 
 #include "plans/PowercfgCommands.h"
 #include "plans/QueryParsing.h"
 #include "plans/ValueText.h"
 
-ActivePlanPage::ActivePlanPage(ActivePlanView& view, sys::ConsoleRunner& runner,
-                               sys::BrightnessDevices& displays, int osVersionCode)
+ActivePlanPresenter::ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
+                                         sys::BrightnessDevices& displays, int osVersionCode)
     : OsVersionCode(osVersionCode), view_(view), runner_(runner), displays_(displays) {}
 
-OutputLines ActivePlanPage::Run(const sys::ConsoleCommand& command) {
+OutputLines ActivePlanPresenter::Run(const sys::ConsoleCommand& command) {
     return SplitLines(runner_.RunCommandCapture(command));
 }
 
-void ActivePlanPage::SetSwitchPictures() {
+void ActivePlanPresenter::SetSwitchPictures() {
     view_.SetSwitchStates(ShowAC, !ShowAC);
 }
 
-void ActivePlanPage::Refresh() {
+void ActivePlanPresenter::Refresh() {
     SetSwitchPictures();
     ACValues[BrightnessSlot] = L"None";
     DCValues[BrightnessSlot] = L"None";
@@ -27,7 +27,7 @@ void ActivePlanPage::Refresh() {
     }
 }
 
-void ActivePlanPage::RefreshXp() {
+void ActivePlanPresenter::RefreshXp() {
     if (BrightnessDevice.State != sys::BrightnessDeviceState::Failed) {
         QueryBrightness();
     }
@@ -60,7 +60,7 @@ void ActivePlanPage::RefreshXp() {
     ShowXpValues();
 }
 
-void ActivePlanPage::RefreshVista() {
+void ActivePlanPresenter::RefreshVista() {
     view_.ClearSchemeItems();
     ActiveSchemeIndex = 0;
     const OutputLines lines = Run(powercfg::List());
@@ -92,13 +92,13 @@ void ActivePlanPage::RefreshVista() {
     }
 }
 
-void ActivePlanPage::ShowXpQuery(const sys::ConsoleCommand& command) {
+void ActivePlanPresenter::ShowXpQuery(const sys::ConsoleCommand& command) {
     const OutputLines lines = Run(command);
     ParseXpQuery(lines, ACValues, DCValues);
     ShowXpValues();
 }
 
-void ActivePlanPage::ShowVistaQuery(const std::wstring& guid) {
+void ActivePlanPresenter::ShowVistaQuery(const std::wstring& guid) {
     const std::optional<sys::ConsoleCommand> query = powercfg::QueryByGuid(guid);
     if (!query) {
         ClearValueLabels(); // a GUID text of another form is never put into a command
@@ -109,7 +109,7 @@ void ActivePlanPage::ShowVistaQuery(const std::wstring& guid) {
     ShowVistaValues();
 }
 
-void ActivePlanPage::SchemePicked() {
+void ActivePlanPresenter::SchemePicked() {
     const int picked = view_.SelectedSchemeItem();
     if (XpStyle()) {
         if (picked < 0 || picked >= view_.SchemeItemCount()) {
@@ -131,7 +131,7 @@ void ActivePlanPage::SchemePicked() {
     }
 }
 
-void ActivePlanPage::ActivateChosenScheme() {
+void ActivePlanPresenter::ActivateChosenScheme() {
     const int chosen = view_.SelectedSchemeItem();
     if (chosen == ActiveSchemeIndex || view_.SchemeItemCount() == 0 || chosen < 0) {
         return;
@@ -147,7 +147,7 @@ void ActivePlanPage::ActivateChosenScheme() {
     }
 }
 
-void ActivePlanPage::ShowValues() {
+void ActivePlanPresenter::ShowValues() {
     if (OsVersionCode >= 60) {
         ShowVistaValues();
     } else {
@@ -155,13 +155,13 @@ void ActivePlanPage::ShowValues() {
     }
 }
 
-void ActivePlanPage::ShowSource(PowerSource source) {
+void ActivePlanPresenter::ShowSource(PowerSource source) {
     ShowAC = source == PowerSource::Ac;
     SetSwitchPictures();
     ShowValues();
 }
 
-void ActivePlanPage::ShowXpValues() {
+void ActivePlanPresenter::ShowXpValues() {
     const ValueTexts& values = ShowAC ? ACValues : DCValues;
     view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
     view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
@@ -171,7 +171,7 @@ void ActivePlanPage::ShowXpValues() {
     view_.SetValueText(ValueRow::DisplayBrightness, values[BrightnessSlot]);
 }
 
-void ActivePlanPage::ShowVistaValues() {
+void ActivePlanPresenter::ShowVistaValues() {
     const ValueTexts& values = ShowAC ? ACValues : DCValues;
     view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
     view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
@@ -182,7 +182,7 @@ void ActivePlanPage::ShowVistaValues() {
     view_.SetValueText(ValueRow::DisplayBrightness, values[BrightnessSlot]);
 }
 
-void ActivePlanPage::ClearValueLabels() {
+void ActivePlanPresenter::ClearValueLabels() {
     for (ValueRow row :
          {ValueRow::TurnOffDisplay, ValueRow::TurnOffHardDisk, ValueRow::SystemStandBy,
           ValueRow::SystemHibernate, ValueRow::ProcessorThrottle, ValueRow::DisplayBrightness}) {
@@ -190,11 +190,11 @@ void ActivePlanPage::ClearValueLabels() {
     }
 }
 
-void ActivePlanPage::OpenBrightnessDevice() {
+void ActivePlanPresenter::OpenBrightnessDevice() {
     BrightnessDevice = displays_.OpenBrightnessDevice();
 }
 
-void ActivePlanPage::QueryBrightness() {
+void ActivePlanPresenter::QueryBrightness() {
     if (!BrightnessDevice.Device) {
         return; // no device: the query fails at once
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "settings/Settings.h"
+
+// The settings window's three fields as the user has typed them: stored into
+// the options only when the window hides, but the Stand By and Hibernate
+// commands read the wake-up delays from here at the moment they run.
+struct SettingsDraft {
+    std::wstring StandByWakeText;
+    std::wstring HibernateWakeText;
+    std::wstring OpacityText;
+
+    // The fields as the stored options fill them.
+    static SettingsDraft Of(const Settings& options);
+    // The draft read into the options' delays and opacity percent.
+    void StoreInto(Settings& options) const;
+};

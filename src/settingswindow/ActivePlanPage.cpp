@@ -1,0 +1,70 @@
+#include "settingswindow/ActivePlanPage.h"
+
+#include "settingswindow/SettingsLook.h"
+
+namespace {
+
+constexpr const wchar_t* RowCaptions[] = {L"Turn Off Display",   L"Turn Off Hard Disk",
+                                          L"System Stand By",    L"System Hibernate",
+                                          L"Processor Throttle", L"Display Brightness"};
+
+} // namespace
+
+ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::System& system,
+                               const toolkit::Bitmap& on, const toolkit::Bitmap& off)
+    : SettingsPage(window, autoHide), acSwitch_(on, off), dcSwitch_(on, off),
+      presenter_(*this, system.Console, system.Brightness, system.Version.OsVersionCode()) {
+    using namespace settings_look;
+    schemeList_.SetFont(Tahoma(Rgb(0, 0, 0)));
+    schemeList_.SetColor(ListColor);
+    Add(schemeList_, {87, 31, 224, 26});
+    schemeList_.OnChange = [this](toolkit::Component&) { presenter_.SchemePicked(); };
+
+    Add(acSwitch_, {344, 33, 22, 22});
+    SetUpCaption(acCaption_, L"AC", CaptionColor);
+    Add(acCaption_, {372, 34, 28, 20});
+    Add(dcSwitch_, {414, 33, 22, 22});
+    SetUpCaption(dcCaption_, L"DC", CaptionColor);
+    Add(dcCaption_, {442, 34, 28, 20});
+    const auto source = [this](PowerSource chosen) {
+        return [this, chosen](toolkit::Component&, toolkit::MouseButton, toolkit::ShiftState, int,
+                              int) { presenter_.ShowSource(chosen); };
+    };
+    acSwitch_.OnMouseDown = source(PowerSource::Ac);
+    acCaption_.OnMouseDown = source(PowerSource::Ac);
+    dcSwitch_.OnMouseDown = source(PowerSource::Dc);
+    dcCaption_.OnMouseDown = source(PowerSource::Dc);
+
+    for (int row = 0; row < 6; ++row) {
+        const int top = 80 + 40 * row;
+        SetUpCaption(rowCaptions_[row], RowCaptions[row], CaptionColor);
+        Add(rowCaptions_[row], {87, top, 200, 20});
+        SetUpCaption(valueLabels_[row], L"0", ValueColor);
+        valueLabels_[row].SetAlignment(toolkit::HorizontalAlignment::Right);
+        Add(valueLabels_[row], {304, top, 157, 20});
+    }
+
+    presenter_.ShowAC = true;
+    presenter_.OpenBrightnessDevice();
+}
+
+std::vector<FocusStop> ActivePlanPage::FocusStops() {
+    std::vector<FocusStop> stops;
+    AddStop(stops, schemeList_);
+    stops.push_back({nullptr, &acSwitch_});
+    stops.push_back({nullptr, &dcSwitch_});
+    return stops;
+}
+
+void ActivePlanPage::Press(SwitchPicture& picture) {
+    presenter_.ShowSource(&picture == &acSwitch_ ? PowerSource::Ac : PowerSource::Dc);
+}
+
+void ActivePlanPage::SetValueText(ValueRow row, const std::wstring& text) {
+    valueLabels_[int(row)].SetCaption(text);
+}
+
+void ActivePlanPage::SetSwitchStates(bool acOn, bool dcOn) {
+    acSwitch_.SetOn(acOn);
+    dcSwitch_.SetOn(dcOn);
+}

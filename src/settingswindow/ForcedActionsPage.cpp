@@ -1,0 +1,64 @@
+#include "settingswindow/ForcedActionsPage.h"
+
+#include "settingswindow/SettingsLook.h"
+
+namespace {
+
+constexpr SwitchPlace Places[] = {
+    {119, 51, L"Stand By", 150, 53, 76, &Settings::ForceStandBy},
+    {281, 51, L"Wake Up", 314, 53, 76, &Settings::WakeFromStandBy},
+    {119, 106, L"Hibernate", 150, 108, 76, &Settings::ForceHibernate},
+    {281, 106, L"Wake Up", 314, 108, 76, &Settings::WakeFromHibernate},
+    {220, 161, L"Log Off", 258, 163, 76, &Settings::ForceLogOff},
+    {220, 216, L"Restart", 258, 218, 76, &Settings::ForceRestart},
+    {220, 271, L"Shut Down", 258, 273, 84, &Settings::ForceShutDown},
+};
+
+} // namespace
+
+ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, ToolbarSession& session,
+                                     const toolkit::Bitmap& on, const toolkit::Bitmap& off,
+                                     AllowedActions allowed)
+    : OptionsPage(window, session.AutoHide, session.Options, on, off, Places) {
+    using namespace settings_look;
+    for (toolkit::MaskEdit* field : {&standByWakeField_, &hibernateWakeField_}) {
+        field->SetAlignment(toolkit::HorizontalAlignment::Right);
+        field->SetFont(Tahoma(ValueColor));
+        field->SetColor(FieldColor);
+    }
+    // A disabled field still shows its delay, and the commands still read it.
+    standByWakeField_.SetEnabled(allowed.StandBy);
+    hibernateWakeField_.SetEnabled(allowed.Hibernate);
+    standByWakeField_.SetText(session.Draft.StandByWakeText);
+    hibernateWakeField_.SetText(session.Draft.HibernateWakeText);
+    standByWakeField_.OnChange = [this, &session](toolkit::Component&) {
+        session.Draft.StandByWakeText = standByWakeField_.Text();
+    };
+    hibernateWakeField_.OnChange = [this, &session](toolkit::Component&) {
+        session.Draft.HibernateWakeText = hibernateWakeField_.Text();
+    };
+    Add(standByWakeField_, {413, 51, 55, 22});
+    Add(hibernateWakeField_, {413, 106, 55, 22});
+
+    SetUpCaption(unitLabels_[0], L"mins", CaptionColor);
+    Add(unitLabels_[0], {474, 53, 44, 20});
+    SetUpCaption(unitLabels_[1], L"mins", CaptionColor);
+    Add(unitLabels_[1], {474, 108, 44, 20});
+}
+
+std::vector<FocusStop> ForcedActionsPage::FocusStops() {
+    std::vector<FocusStop> stops;
+    const auto optionSwitch = [&](bool Settings::*option) {
+        stops.push_back({nullptr, &Picture(option)});
+    };
+    optionSwitch(&Settings::ForceStandBy);
+    optionSwitch(&Settings::WakeFromStandBy);
+    AddStop(stops, standByWakeField_);
+    optionSwitch(&Settings::ForceHibernate);
+    optionSwitch(&Settings::WakeFromHibernate);
+    AddStop(stops, hibernateWakeField_);
+    optionSwitch(&Settings::ForceLogOff);
+    optionSwitch(&Settings::ForceRestart);
+    optionSwitch(&Settings::ForceShutDown);
+    return stops;
+}

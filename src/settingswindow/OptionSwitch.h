@@ -1,0 +1,30 @@
+#pragma once
+
+#include "settings/Settings.h"
+#include "settingswindow/SwitchPicture.h"
+#include "toolkit/Label.h"
+
+// Where one option switch lies on its page: the picture, then its caption.
+struct SwitchPlace {
+    int Left, Top;
+    const wchar_t* Caption;
+    int CaptionLeft, CaptionTop, CaptionWidth;
+    bool Settings::*Option;
+};
+
+// One option switch: its picture, its caption and the option it flips. Any
+// mouse button on either toggles the option once per press, at once.
+class OptionSwitch {
+public:
+    OptionSwitch(const toolkit::Bitmap& on, const toolkit::Bitmap& off, Settings& options,
+                 bool Settings::*option);
+
+    SwitchPicture Picture;
+    toolkit::Label Caption;
+    bool Settings::*const Option;
+
+    void Toggle();
+
+private:
+    Settings& options_;
+};

@@ -1,0 +1,44 @@
+#include "settingswindow/OtherOptionsPage.h"
+
+#include "settingswindow/SettingsLook.h"
+
+namespace {
+
+constexpr SwitchPlace Places[] = {
+    {190, 53, L"Opacity", 228, 55, 76, &Settings::OpacityEnabled},
+    {190, 108, L"Auto Run", 228, 110, 76, &Settings::AutoRun},
+    {190, 163, L"Auto Hide", 228, 165, 84, &Settings::AutoHide},
+    {190, 218, L"Show Hints", 228, 220, 84, &Settings::ShowHints},
+    {190, 273, L"Tray Icon", 228, 275, 84, &Settings::ShowTrayIcon},
+};
+
+} // namespace
+
+OtherOptionsPage::OtherOptionsPage(toolkit::Form& window, ToolbarSession& session,
+                                   const toolkit::Bitmap& on, const toolkit::Bitmap& off)
+    : OptionsPage(window, session.AutoHide, session.Options, on, off, Places) {
+    using namespace settings_look;
+    opacityField_.SetAlignment(toolkit::HorizontalAlignment::Right);
+    opacityField_.SetFont(Tahoma(ValueColor));
+    opacityField_.SetColor(FieldColor);
+    opacityField_.SetDigitsOnly(true);
+    opacityField_.SetMaxLength(3);
+    opacityField_.SetText(session.Draft.OpacityText);
+    opacityField_.OnChange = [this, &session](toolkit::Component&) {
+        session.Draft.OpacityText = opacityField_.Text();
+    };
+    Add(opacityField_, {316, 53, 55, 22});
+    SetUpCaption(percentLabel_, L"%", CaptionColor);
+    Add(percentLabel_, {377, 55, 60, 20});
+}
+
+std::vector<FocusStop> OtherOptionsPage::FocusStops() {
+    std::vector<FocusStop> stops;
+    stops.push_back({nullptr, &Picture(&Settings::OpacityEnabled)});
+    AddStop(stops, opacityField_);
+    for (bool Settings::*option :
+         {&Settings::AutoRun, &Settings::AutoHide, &Settings::ShowHints, &Settings::ShowTrayIcon}) {
+        stops.push_back({nullptr, &Picture(option)});
+    }
+    return stops;
+}

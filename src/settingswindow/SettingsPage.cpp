@@ -1,0 +1,48 @@
+#include "settingswindow/SettingsPage.h"
+
+void TrackPointer(toolkit::GraphicControl& control, AutoHide& autoHide) {
+    control.OnMouseEnter = [&autoHide](toolkit::Component&) { autoHide.PointerEntered(); };
+    control.OnMouseMove = [&autoHide](toolkit::Component&, toolkit::ShiftState, int, int) {
+        autoHide.PointerMovedOver();
+    };
+    control.OnMouseLeave = [&autoHide](toolkit::Component&) { autoHide.PointerLeft(); };
+}
+
+void TrackPointer(toolkit::ChildControl& control, AutoHide& autoHide) {
+    control.OnMouseOver = [&autoHide](toolkit::Component&) { autoHide.PointerMovedOver(); };
+    control.OnMouseLeave = [&autoHide](toolkit::Component&) { autoHide.PointerLeft(); };
+}
+
+SettingsPage::SettingsPage(toolkit::Form& window, AutoHide& autoHide)
+    : autoHide_(autoHide), window_(window) {}
+
+void SettingsPage::SetVisible(bool visible) {
+    for (toolkit::GraphicControl* control : controls_) {
+        control->SetVisible(visible);
+    }
+    for (toolkit::ChildControl* field : fields_) {
+        field->SetVisible(visible);
+    }
+}
+
+void SettingsPage::Add(toolkit::GraphicControl& control, toolkit::Bounds bounds) {
+    control.SetBounds({bounds.Left, bounds.Top + PageTop, bounds.Width, bounds.Height});
+    control.SetVisible(false);
+    control.SetParent(&window_);
+    controls_.push_back(&control);
+    TrackPointer(control, autoHide_);
+}
+
+void SettingsPage::Add(toolkit::ChildControl& control, toolkit::Bounds bounds) {
+    control.SetBounds({bounds.Left, bounds.Top + PageTop, bounds.Width, bounds.Height});
+    control.SetVisible(false);
+    control.SetParent(&window_);
+    fields_.push_back(&control);
+    TrackPointer(control, autoHide_);
+}
+
+void SettingsPage::AddStop(std::vector<FocusStop>& stops, toolkit::ChildControl& field) {
+    if (field.Enabled()) {
+        stops.push_back({&field, nullptr});
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "session/AutoHide.h"
+#include "settingswindow/SwitchPicture.h"
+#include "toolkit/ChildControl.h"
+#include "toolkit/Form.h"
+#include "toolkit/GraphicControl.h"
+
+// One stop of the keyboard's round through a page: a field or a switch.
+struct FocusStop {
+    toolkit::ChildControl* Field = nullptr;
+    SwitchPicture* Picture = nullptr;
+};
+
+// Every control over the settings window holds the auto-hide countdown:
+// entering it holds, moving over it restarts, leaving it lets go until the
+// pointer is seen over the window again.
+void TrackPointer(toolkit::GraphicControl& control, AutoHide& autoHide);
+void TrackPointer(toolkit::ChildControl& control, AutoHide& autoHide);
+
+// One page of the settings window: its controls lie on the window below the
+// tabs, placed in page coordinates, and are shown and hidden together.
+class SettingsPage {
+public:
+    static constexpr int PageTop = 64;
+
+    SettingsPage(const SettingsPage&) = delete;
+    SettingsPage& operator=(const SettingsPage&) = delete;
+    virtual ~SettingsPage() = default;
+
+    void SetVisible(bool visible);
+    // The page's fields, list and switches in keyboard order; a disabled field
+    // is left out.
+    virtual std::vector<FocusStop> FocusStops() = 0;
+    // Space on one of the page's switches: as a press of the mouse.
+    virtual void Press(SwitchPicture& picture) = 0;
+
+protected:
+    SettingsPage(toolkit::Form& window, AutoHide& autoHide);
+
+    // Adds a control to the page, hidden until the page is shown.
+    void Add(toolkit::GraphicControl& control, toolkit::Bounds bounds);
+    void Add(toolkit::ChildControl& control, toolkit::Bounds bounds);
+    static void AddStop(std::vector<FocusStop>& stops, toolkit::ChildControl& field);
+
+    AutoHide& autoHide_;
+
+private:
+    toolkit::Form& window_;
+    std::vector<toolkit::GraphicControl*> controls_;
+    std::vector<toolkit::ChildControl*> fields_;
+};
