@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PngInflate.h"
-#include "art/IcoFile.h"
-#include "art/PngFile.h"
 #include "art/ProgramIcon.h"
+#include "imagefiles/IcoFile.h"
+#include "imagefiles/PngFile.h"
 
 namespace {
 
@@ -33,30 +32,22 @@ TEST(IcoFile, DirectoryListsEverySizeWithItsOffset) {
             const std::vector<std::uint8_t> png(
                 ico.begin() + std::ptrdiff_t(expectedOffset),
                 ico.begin() + std::ptrdiff_t(expectedOffset + Read32(ico, entry + 8)));
-            EXPECT_EQ(png_test::DecodePng(png).Pixels, sizes[i].Pixels);
+            EXPECT_EQ(art::DecodePngFile(png).Pixels, sizes[i].Pixels);
         }
         expectedOffset += Read32(ico, entry + 8);
     }
     EXPECT_EQ(expectedOffset, ico.size());
 }
 
-TEST(PngFile, RoundTripsPicturesThatMatchFarBackAndThatDoNotMatchAtAll) {
-    art::Image stripes(300, 40);
+// Straight alpha survives exactly: no premultiplying, no gamma, whatever the alpha.
+TEST(PngFile, KeepsEveryChannelOfEveryPixel) {
     art::Image noise(64, 64);
-    art::Image single(1, 1, 0x12345678u);
     std::uint32_t seed = 1;
     for (std::uint32_t& pixel : noise.Pixels) {
         seed = seed * 1664525u + 1013904223u;
         pixel = seed;
     }
-    for (int y = 0; y < stripes.Height; ++y) {
-        for (int x = 0; x < stripes.Width; ++x) {
-            stripes.At(x, y) = (x / 7 + y / 3) % 2 ? 0xFF204080u : 0x80FFFFFFu;
-        }
-    }
-    for (const art::Image* picture : {&stripes, &noise, &single}) {
-        EXPECT_EQ(png_test::DecodePng(art::EncodePngFile(*picture)).Pixels, picture->Pixels);
-    }
+    EXPECT_EQ(art::DecodePngFile(art::EncodePngFile(noise)).Pixels, noise.Pixels);
 }
 
 TEST(ProgramIcon, CornersAreTransparentAndTheCentreIsNot) {

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "art/IcoFile.h"
 #include "art/ProgramIcon.h"
+#include "imagefiles/IcoFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

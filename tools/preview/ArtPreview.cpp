@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "art/Glyphs.h"
-#include "art/PngFile.h"
 #include "art/ProgramIcon.h"
 #include "art/SwitchPictures.h"
+#include "imagefiles/PngFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "art/IcoFile.h"
+#include "imagefiles/IcoFile.h"
 
-#include "art/PngFile.h"
+#include "imagefiles/PngFile.h"
 
 namespace art {
 
