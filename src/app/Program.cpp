@@ -25,8 +25,8 @@ bool Program::Start() {
     }
     instanceMutex_ = std::move(mutex.Handle);
     Application.Title = ProgramName;
+    // The settings window is made when it is first shown.
     Toolbar = &Application.CreateForm<ToolbarWindow>(Session, system_);
-    SettingsForm = &Toolbar->SettingsForm();
     return true;
 }
 
@@ -38,5 +38,4 @@ void Program::End() {
     // The last made first: the settings window, then the toolbar.
     Application.DestroyForms();
     Toolbar = nullptr;
-    SettingsForm = nullptr;
 }

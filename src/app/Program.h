@@ -4,7 +4,6 @@
 
 #include "app/ToolbarWindow.h"
 #include "session/ToolbarSession.h"
-#include "settingswindow/SettingsWindow.h"
 #include "system/System.h"
 #include "toolkit/Application.h"
 
@@ -26,7 +25,6 @@ public:
     toolkit::Application Application;
     ToolbarSession Session;
     ToolbarWindow* Toolbar = nullptr;
-    SettingsWindow* SettingsForm = nullptr;
 
 private:
     sys::System& system_;

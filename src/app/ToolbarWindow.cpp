@@ -1,8 +1,7 @@
 #include "app/ToolbarWindow.h"
 
-#include <map>
-
 #include "app/EdgeTouch.h"
+#include "app/GlyphStrips.h"
 #include "art/Glyphs.h"
 #include "art/ProgramIcon.h"
 #include "art/ToBitmap.h"
@@ -48,19 +47,6 @@ constexpr CommandLook Looks[ToolbarWindow::CommandCount] = {
     {art::Glyph::Exit, 65, 360, L"Exit", L"Exit", L"Exit", GlyphPlacement::Left},
 };
 
-// Drawn once per process: the artwork is anti-aliased by supersampling, and
-// every toolbar shows the same strips.
-const toolkit::Bitmap& GlyphBitmap(art::Glyph glyph) {
-    static const auto strips = [] {
-        std::map<art::Glyph, toolkit::Bitmap> drawn;
-        for (art::Glyph each : art::AllGlyphs) {
-            drawn[each] = art::ToBitmap(art::DrawGlyphStrip(each));
-        }
-        return drawn;
-    }();
-    return strips.at(glyph);
-}
-
 } // namespace
 
 ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& session,
@@ -87,8 +73,7 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
         [this](Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
     session_.TrayIconApplied.push_back([this](bool visible) { trayIcon_.SetVisible(visible); });
 
-    speakerGlyph_ = GlyphBitmap(art::Glyph::Speaker);
-    mutedGlyph_ = GlyphBitmap(art::Glyph::SpeakerMuted);
+    glyph_strips::StartDrawing();
     BuildCommandSurface();
 
     trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon()));
@@ -107,7 +92,6 @@ void ToolbarWindow::BuildCommandSurface() {
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
         button.SetLayout(look.Layout);
-        button.SetGlyph(GlyphBitmap(look.Glyph));
         button.Hint = look.Hint;
 
         toolkit::Label& caption = captions_[i];
@@ -194,6 +178,13 @@ SettingsWindow& ToolbarWindow::SettingsForm() {
 }
 
 void ToolbarWindow::FormShow(Component&) {
+    if (!glyphsShown_) { // on the first show only, so start-up runs beside the drawing
+        for (int i = 0; i < CommandCount; ++i) {
+            buttons_[i].SetGlyph(glyph_strips::Strip(Looks[i].Glyph));
+        }
+        ShowMuteGlyph();
+        glyphsShown_ = true;
+    }
     const WindowId applicationWindow = GetApplication().Handle();
     if (system_.Desktop.IsWindowVisible(applicationWindow)) {
         system_.Desktop.HideWindow(applicationWindow);
@@ -331,10 +322,16 @@ void ToolbarWindow::OnTraySettingsClick() {
 void ToolbarWindow::OnMuteClick() {
     commands_.PressMuteKey();
     session_.Muted = !session_.Muted;
-    Button(Command::Mute).SetGlyph(session_.Muted ? mutedGlyph_ : speakerGlyph_);
+    ShowMuteGlyph();
     const wchar_t* caption = session_.Muted ? L"Unmute" : L"Mute";
     CaptionLabel(Command::Mute).SetCaption(caption);
     MenuItem(Command::Mute).Caption = caption;
+}
+
+void ToolbarWindow::ShowMuteGlyph() {
+    Button(Command::Mute)
+        .SetGlyph(
+            glyph_strips::Strip(session_.Muted ? art::Glyph::SpeakerMuted : art::Glyph::Speaker));
 }
 
 void ToolbarWindow::RunCommand(Command command) {

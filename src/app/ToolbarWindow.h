@@ -8,7 +8,6 @@
 #include "session/ToolbarSession.h"
 #include "settingswindow/SettingsWindow.h"
 #include "system/System.h"
-#include "toolkit/Bitmap.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/PopupMenu.h"
@@ -79,6 +78,7 @@ private:
     // The countdown ran out: the settings window hides and the toolbar slides away.
     void AutoHideRanOut();
     void OnMuteClick();
+    void ShowMuteGlyph();
     void OnTrayClick();
     void OnTraySettingsClick();
     void OnHotKeyPressed();
@@ -99,10 +99,8 @@ private:
     toolkit::TrayIcon trayIcon_;
     std::array<RoundGlyphButton, CommandCount> buttons_;
     std::array<toolkit::Label, CommandCount> captions_;
-    // The Mute button's two glyphs: sound on, muted.
-    toolkit::Bitmap speakerGlyph_;
-    toolkit::Bitmap mutedGlyph_;
     SettingsWindow* settingsWindow_ = nullptr;
+    bool glyphsShown_ = false;
     bool hotKeyRegistered_ = false;
     bool sliding_ = false;
     // Counts the returns to the docked position, so that a slide sees one

@@ -86,13 +86,16 @@ TEST_F(ProgramStart, FirstStartDocksAToolWindowAtTheLeftWithTheDefaults) {
     EXPECT_EQ(hotKey->second, (sys::HotKey{.Control = true, .Alt = true, .Key = sys::Key::F5}));
 }
 
-TEST_F(ProgramStart, SettingsWindowIsCreatedAfterTheToolbarAndOwnedByIt) {
+TEST_F(ProgramStart, SettingsWindowIsMadeWhenFirstShownAndOwnedByTheToolbar) {
     Started();
+    ASSERT_EQ(platform.WindowsInCreationOrder().size(), 1u); // the toolbar alone at start
+    program.Toolbar->SettingsToggle();
+    program.Toolbar->SettingsToggle();
     const auto ids = platform.WindowsInCreationOrder();
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0], program.Toolbar->Handle());
-    EXPECT_EQ(ids[1], program.SettingsForm->Handle());
-    const auto& settingsWindow = platform.Window(program.SettingsForm->Handle());
+    EXPECT_EQ(ids[1], program.Toolbar->SettingsForm().Handle());
+    const auto& settingsWindow = platform.Window(ids[1]);
     EXPECT_EQ(settingsWindow.Params.Owner, program.Toolbar->Handle());
     EXPECT_TRUE(settingsWindow.Params.TopMost);
     EXPECT_TRUE(settingsWindow.Params.ToolWindow);
@@ -155,7 +158,8 @@ TEST_F(ProgramStart, UnreadableSettingsFileIsReportedAndTheRestOfStartUpSkipped)
     EXPECT_FALSE(program.Session.DockedLeft);
     EXPECT_EQ(program.Session.Options, Settings{});
     EXPECT_FALSE(program.Application.Terminated());
-    EXPECT_NE(program.SettingsForm, nullptr);
+    program.Toolbar->SettingsToggle();
+    EXPECT_TRUE(program.Toolbar->SettingsForm().Visible());
 }
 
 TEST_F(ProgramStart, NoDocumentsFolderShowsTheMessageAndEnds) {
@@ -166,7 +170,7 @@ TEST_F(ProgramStart, NoDocumentsFolderShowsTheMessageAndEnds) {
     EXPECT_EQ(platform.ErrorBoxes()[0].Text,
               L"Please run this program under Windows XP, Vista, 7 or 8!");
     EXPECT_TRUE(program.Application.Terminated());
-    EXPECT_EQ(platform.WindowsInCreationOrder().size(), 2u); // the settings window is still made
+    EXPECT_EQ(platform.WindowsInCreationOrder().size(), 1u);
     EXPECT_TRUE(fakes.Files.CreatedDirectories.empty());
 }
 
@@ -178,8 +182,11 @@ TEST_F(ProgramStart, ShowHidesTheApplicationWindowIfItIsVisible) {
 
 TEST_F(ProgramStart, EndDestroysTheSettingsWindowFirstThenUnregistersTheHotKey) {
     Started();
+    program.Toolbar->SettingsToggle(); // made, shown and hidden again
+    program.Toolbar->SettingsToggle();
+    fakes.Files.Files.erase(File);
     std::vector<std::string> destroyed;
-    program.SettingsForm->OnDestroy = [&](toolkit::Component&) {
+    program.Toolbar->SettingsForm().OnDestroy = [&](toolkit::Component&) {
         destroyed.push_back("SettingsForm");
     };
     auto formDestroy = program.Toolbar->OnDestroy;

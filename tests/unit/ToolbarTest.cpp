@@ -41,7 +41,7 @@ protected:
     }
 
     ToolbarWindow& Bar() { return *program.Toolbar; }
-    toolkit::Form& SettingsForm() { return *program.SettingsForm; }
+    toolkit::Form& SettingsForm() { return program.Toolbar->SettingsForm(); }
     WindowId Id() { return program.Toolbar->Handle(); }
     const toolkit::HeadlessPlatform::WindowRecord& Record() { return platform.Window(Id()); }
     // Pointer input over a button, in the toolbar's pixels.
@@ -358,7 +358,7 @@ TEST_F(Toolbar, StandByArmsTheWakeUpFromTheFieldAsTypedNotFromTheStoredDelay) {
     StoreFile(settings);
     Start();
     Click(Command::Settings);
-    toolkit::MaskEdit& field = program.SettingsForm->ForcedActions().StandByWakeField();
+    toolkit::MaskEdit& field = program.Toolbar->SettingsForm().ForcedActions().StandByWakeField();
     ASSERT_EQ(field.Text(), L"00:01");
     platform.ClickChild(field.Handle());
     platform.TypeText(L"0130");
