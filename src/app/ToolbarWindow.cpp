@@ -1,7 +1,7 @@
 #include "app/ToolbarWindow.h"
 
 #include "app/EdgeTouch.h"
-#include "app/GlyphStrips.h"
+#include "app/GlyphStrip.h"
 #include "art/Glyphs.h"
 #include "art/ProgramIcon.h"
 #include "art/ToBitmap.h"
@@ -73,7 +73,6 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
         [this](Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
     session_.TrayIconApplied.push_back([this](bool visible) { trayIcon_.SetVisible(visible); });
 
-    glyph_strips::StartDrawing();
     BuildCommandSurface();
 
     trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon()));
@@ -92,6 +91,7 @@ void ToolbarWindow::BuildCommandSurface() {
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
         button.SetLayout(look.Layout);
+        button.SetGlyph(GlyphStrip(look.Glyph));
         button.Hint = look.Hint;
 
         toolkit::Label& caption = captions_[i];
@@ -178,13 +178,6 @@ SettingsWindow& ToolbarWindow::SettingsForm() {
 }
 
 void ToolbarWindow::FormShow(Component&) {
-    if (!glyphsShown_) { // on the first show only, so start-up runs beside the drawing
-        for (int i = 0; i < CommandCount; ++i) {
-            buttons_[i].SetGlyph(glyph_strips::Strip(Looks[i].Glyph));
-        }
-        ShowMuteGlyph();
-        glyphsShown_ = true;
-    }
     const WindowId applicationWindow = GetApplication().Handle();
     if (system_.Desktop.IsWindowVisible(applicationWindow)) {
         system_.Desktop.HideWindow(applicationWindow);
@@ -330,8 +323,7 @@ void ToolbarWindow::OnMuteClick() {
 
 void ToolbarWindow::ShowMuteGlyph() {
     Button(Command::Mute)
-        .SetGlyph(
-            glyph_strips::Strip(session_.Muted ? art::Glyph::SpeakerMuted : art::Glyph::Speaker));
+        .SetGlyph(GlyphStrip(session_.Muted ? art::Glyph::SpeakerMuted : art::Glyph::Speaker));
 }
 
 void ToolbarWindow::RunCommand(Command command) {

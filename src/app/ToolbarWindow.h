@@ -100,7 +100,6 @@ private:
     std::array<RoundGlyphButton, CommandCount> buttons_;
     std::array<toolkit::Label, CommandCount> captions_;
     SettingsWindow* settingsWindow_ = nullptr;
-    bool glyphsShown_ = false;
     bool hotKeyRegistered_ = false;
     bool sliding_ = false;
     // Counts the returns to the docked position, so that a slide sees one

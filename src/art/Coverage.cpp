@@ -8,8 +8,17 @@ namespace art {
 Coverage Cover(int width, int height, const Shape& shape) {
     constexpr int Samples = 4;
     Coverage coverage{width, height, std::vector<double>(std::size_t(width) * height)};
+    // Samples lie within 0.53 pixels of the centre, and a sample counts 0 or 1
+    // once it is 1 / (2 x Samples) from the edge; the distances are never more
+    // than the true ones, so a centre this far from the edge needs no samples.
+    constexpr double Uniform = 0.54 + 0.5 / Samples;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
+            const double centre = shape({x + 0.5, y + 0.5});
+            if (std::abs(centre) > Uniform) {
+                coverage.Values[std::size_t(y) * width + x] = centre < 0 ? 1.0 : 0.0;
+                continue;
+            }
             double sum = 0;
             for (int sy = 0; sy < Samples; ++sy) {
                 for (int sx = 0; sx < Samples; ++sx) {
