@@ -160,8 +160,8 @@ protected:
     }
 
     static constexpr const wchar_t* Settings[] = {
-        L"ORVALIS_POWERCFG_OUTPUT", L"ORVALIS_POWERCFG_DIR", L"ORVALIS_POWERCFG_CHUNK",
-        L"ORVALIS_POWERCFG_STREAM", L"ORVALIS_POWERCFG_HANG"};
+        L"ORVALIS_POWERCFG_OUTPUT", L"ORVALIS_POWERCFG_DIR",  L"ORVALIS_POWERCFG_CHUNK",
+        L"ORVALIS_POWERCFG_STREAM", L"ORVALIS_POWERCFG_HANG", L"ORVALIS_POWERCFG_ENDLESS"};
     sys::Win32ConsoleRunner runner;
     TemporaryFolder temporary;
     std::wstring folder;
@@ -306,19 +306,39 @@ TEST_F(PlansWin32Runner, ConsoleCodePageCharacterSplitBetweenReadsComesOutWhole)
     EXPECT_EQ(Capture(powercfg::List()), expected);
 }
 
-TEST_F(PlansWin32Runner, ACommandThatNeverEndsIsEndedAndGivesNothing) {
-    Prints("Partial output\r\n");
-    SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"1");
-    sys::Win32ConsoleRunner quick(std::chrono::milliseconds(500));
-    const ULONGLONG start = ::GetTickCount64();
-    EXPECT_EQ(quick.RunCommandCapture(powercfg::List()), L"");
-    EXPECT_LT(::GetTickCount64() - start, 5000u);
+TEST_F(PlansWin32Runner, ACommandStillRunningAtTheLimitIsEndedAndGivesNothing) {
+    struct Case {
+        const wchar_t* behaviour;
+        std::chrono::milliseconds limit;
+    };
+    // Two seconds give the child time to start and log under a loaded Wine; in them
+    // the runner reads less than its output bound.
+    const Case cases[] = {
+        {L"ORVALIS_POWERCFG_HANG", std::chrono::seconds(2)},
+        {L"ORVALIS_POWERCFG_ENDLESS", std::chrono::seconds(2)},
+        // Ended by the bound on the output kept, long before this limit.
+        {L"ORVALIS_POWERCFG_ENDLESS", std::chrono::minutes(2)},
+    };
+    std::string listing;
+    while (listing.size() < 65536) {
+        listing += "Power Scheme GUID: 381b4222-f694-41f0-9685-ff5bb260df2e  (Balanced)\r\n";
+    }
+    Prints(listing); // written in chunks of 4096 bytes, faster than the runner reads
+    for (const Case& c : cases) {
+        SetEnvironment(c.behaviour, L"1");
+        sys::Win32ConsoleRunner limited(c.limit);
+        const ULONGLONG start = ::GetTickCount64();
+        EXPECT_TRUE(limited.RunCommandCapture(powercfg::List()).empty()) << c.behaviour;
+        // Generous, yet well within the two minutes: it ended, and did not wait them out.
+        EXPECT_LT(::GetTickCount64() - start, 60000u) << c.behaviour;
+        SetEnvironment(c.behaviour, L"");
 
-    const std::vector<PowercfgRun> runs = ReadRuns(log);
-    ASSERT_EQ(runs.size(), 1u);
-    win32::ScopedHandle child(::OpenProcess(SYNCHRONIZE, FALSE, runs[0].Id));
-    if (child) { // an ended process may already be gone
-        EXPECT_EQ(::WaitForSingleObject(child.get(), 0), WAIT_OBJECT_0);
+        const std::vector<PowercfgRun> runs = ReadRuns(log);
+        ASSERT_FALSE(runs.empty());
+        win32::ScopedHandle child(::OpenProcess(SYNCHRONIZE, FALSE, runs.back().Id));
+        if (child) { // an ended process may already be gone
+            EXPECT_EQ(::WaitForSingleObject(child.get(), 0), WAIT_OBJECT_0) << c.behaviour;
+        }
     }
 }
 

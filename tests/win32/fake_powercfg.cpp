@@ -13,6 +13,8 @@
 //   ORVALIS_POWERCFG_STREAM  stdout (default), stderr, or alternate (chunks
 //                            alternately to standard output and standard error)
 //   ORVALIS_POWERCFG_HANG    when set, never ends after printing
+//   ORVALIS_POWERCFG_ENDLESS when set, prints its output again and again, as
+//                            fast as the pipe takes it, until a write fails
 //
 // A log line holds tab-separated fields, UTF-8: module=<own path> pid=<own id>
 // parent=<parent's file name> parentpid=<id> cwd=<folder> commandline=<as got>
@@ -152,16 +154,21 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring stream = Environment(L"ORVALIS_POWERCFG_STREAM");
     HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
     HANDLE err = ::GetStdHandle(STD_ERROR_HANDLE);
+    bool endless = !Environment(L"ORVALIS_POWERCFG_ENDLESS").empty();
     bool toError = stream == L"stderr";
-    for (std::size_t at = 0; at < bytes.size(); at += chunk) {
-        const std::size_t size = std::min(chunk, bytes.size() - at);
-        DWORD written = 0;
-        ::WriteFile(toError ? err : out, bytes.data() + at, static_cast<DWORD>(size), &written,
-                    nullptr);
-        if (stream == L"alternate") {
-            toError = !toError;
+    do {
+        for (std::size_t at = 0; at < bytes.size(); at += chunk) {
+            const std::size_t size = std::min(chunk, bytes.size() - at);
+            DWORD written = 0;
+            if (!::WriteFile(toError ? err : out, bytes.data() + at, static_cast<DWORD>(size),
+                             &written, nullptr)) {
+                endless = false; // no one reads any more
+            }
+            if (stream == L"alternate") {
+                toError = !toError;
+            }
         }
-    }
+    } while (endless && !bytes.empty());
     if (!Environment(L"ORVALIS_POWERCFG_HANG").empty()) {
         ::Sleep(INFINITE);
     }

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 
 #include "system/CommandLineQuoting.h"
 #include "system/win32/SystemFolder.h"
@@ -18,6 +20,47 @@ constexpr UINT Gb18030CodePage = 54936;
 bool IsBareFileName(const std::wstring& name) {
     return !name.empty() && name != L"." && name != L".." &&
            name.find_first_of(L"\\/:\"") == std::wstring::npos;
+}
+
+// The tools run here print tens of kilobytes at most: more than this is a tool gone
+// wrong, and keeping it would only use up memory.
+constexpr std::size_t OutputBound = 4 * 1024 * 1024;
+
+// Milliseconds left until `deadline` (a GetTickCount64 time), 0 once it has passed.
+DWORD MillisecondsLeft(ULONGLONG deadline) {
+    const ULONGLONG now = ::GetTickCount64();
+    return now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+}
+
+// Reads the child's output into `decoder` until every writer has closed the pipe, and
+// then gives true; false when the deadline passes or the output outgrows its bound
+// first. The pipe is peeked so that no read blocks, and the deadline is checked before
+// every read: neither a child that stays silent nor one that never stops printing can
+// hold the caller beyond it.
+bool ReadToEnd(HANDLE pipe, HANDLE process, ULONGLONG deadline, ChunkDecoder& decoder) {
+    char buffer[256];
+    std::size_t kept = 0;
+    while (MillisecondsLeft(deadline) > 0 && kept <= OutputBound) {
+        DWORD available = 0;
+        if (!::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) {
+            return true; // every writer has closed its end: all output is in
+        }
+        if (available == 0) {
+            if (::WaitForSingleObject(process, 10) == WAIT_OBJECT_0) {
+                ::Sleep(10); // the pipe may still be held by what the child started
+            }
+            continue;
+        }
+        DWORD read = 0;
+        if (!::ReadFile(pipe, buffer, std::min<DWORD>(available, 255), &read, nullptr) ||
+            read == 0) {
+            return true;
+        }
+        buffer[read] = '\0';
+        decoder.Append(std::string_view(buffer, read));
+        kept += read;
+    }
+    return false;
 }
 
 } // namespace
@@ -97,36 +140,10 @@ std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command
     win32::ScopedHandle process(child.hProcess);
     win32::ScopedHandle thread(child.hThread);
 
-    // The pipe is polled rather than read blindly, so that a child that neither
-    // writes nor ends cannot hold the program beyond the limit.
     const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(limit_.count());
-    const auto remaining = [deadline] {
-        const ULONGLONG now = ::GetTickCount64();
-        return now < deadline ? static_cast<DWORD>(deadline - now) : 0;
-    };
     ChunkDecoder decoder = MakeCodePageDecoder(::GetOEMCP());
-    char buffer[256];
-    for (;;) {
-        DWORD available = 0;
-        if (!::PeekNamedPipe(reader.get(), nullptr, 0, nullptr, &available, nullptr)) {
-            break; // every writer has closed its end: all output is in
-        }
-        if (available > 0) {
-            DWORD read = 0;
-            if (!::ReadFile(reader.get(), buffer, std::min<DWORD>(available, 255), &read,
-                            nullptr) ||
-                read == 0) {
-                break;
-            }
-            buffer[read] = '\0';
-            decoder.Append(std::string_view(buffer, read));
-        } else if (remaining() == 0) {
-            break;
-        } else if (::WaitForSingleObject(process.get(), 10) == WAIT_OBJECT_0) {
-            ::Sleep(10); // the pipe may still be held by what the child started
-        }
-    }
-    if (::WaitForSingleObject(process.get(), remaining()) != WAIT_OBJECT_0) {
+    if (!ReadToEnd(reader.get(), process.get(), deadline, decoder) ||
+        ::WaitForSingleObject(process.get(), MillisecondsLeft(deadline)) != WAIT_OBJECT_0) {
         ::TerminateProcess(process.get(), 1);
         ::WaitForSingleObject(process.get(), 1000);
         return {};

@@ -14,8 +14,9 @@ namespace sys {
 // elsewhere reaches an interpreter. Output is read through an anonymous pipe in chunks of at most
 // 255 bytes and decoded in the OEM code page (`MakeCodePageDecoder`): a program started
 // without a console of its own gets a new console, whose output code page is the OEM one.
-// A command that has not finished within `limit` is ended and its output dropped, so a hung
-// tool cannot freeze the program.
+// A command that has not finished within `limit`, whether silent or still printing, is ended
+// and its output dropped, so a hung tool cannot freeze the program; so is one that prints
+// more than a few megabytes, far beyond what any of the tools prints.
 class Win32ConsoleRunner : public ConsoleRunner {
 public:
     explicit Win32ConsoleRunner(std::chrono::milliseconds limit = std::chrono::seconds(10))
