@@ -1,7 +1,10 @@
 // The Windows entry point: wires the real back ends to the program.
 #include <windows.h>
 
+#include <string_view>
+
 #include "app/Program.h"
+#include "app/StartupShortcut.h"
 #include "base/Failure.h"
 #include "base/ProgramInfo.h"
 #include "system/power/SystemPowerCalls.h"
@@ -39,11 +42,19 @@ using SystemCommands = sys::Win32SystemCommands;
 using Shell = sys::Win32Shell;
 #endif
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     sys::ComApartment com;
     sys::Win32NamedMutexes mutexes;
     sys::Win32ShellFolders folders;
     sys::Win32FileSystem files;
+    // The installer's uninstall runs the program so: it takes away what it added itself,
+    // the start-up shortcut (the settings file is the user's data and stays).
+    if (std::wstring_view(commandLine) == L"/uninstall") {
+        if (const auto startup = folders.SpecialFolderPath(sys::UserFolder::Startup, false)) {
+            RemoveStartupShortcut(files, *startup);
+        }
+        return 0;
+    }
     sys::Win32Desktop desktop;
     sys::Win32HotKeys hotKeys;
     PowerPrimitives powerPrimitives;

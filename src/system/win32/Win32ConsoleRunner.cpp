@@ -26,21 +26,31 @@ bool IsBareFileName(const std::wstring& name) {
 // wrong, and keeping it would only use up memory.
 constexpr std::size_t OutputBound = 4 * 1024 * 1024;
 
-// Milliseconds left until `deadline` (a GetTickCount64 time), 0 once it has passed.
-DWORD MillisecondsLeft(ULONGLONG deadline) {
-    const ULONGLONG now = ::GetTickCount64();
-    return now < deadline ? static_cast<DWORD>(deadline - now) : 0;
-}
+// A time limit from now on, counted with GetTickCount (there is no 64-bit count on
+// XP): the elapsed time is an unsigned difference, right across the count's wrap.
+class Deadline {
+public:
+    explicit Deadline(DWORD milliseconds) : start_(::GetTickCount()), limit_(milliseconds) {}
+    // Milliseconds left, 0 once the limit has passed.
+    DWORD Left() const {
+        const DWORD elapsed = ::GetTickCount() - start_;
+        return elapsed < limit_ ? limit_ - elapsed : 0;
+    }
+
+private:
+    DWORD start_;
+    DWORD limit_;
+};
 
 // Reads the child's output into `decoder` until every writer has closed the pipe, and
 // then gives true; false when the deadline passes or the output outgrows its bound
 // first. The pipe is peeked so that no read blocks, and the deadline is checked before
 // every read: neither a child that stays silent nor one that never stops printing can
 // hold the caller beyond it.
-bool ReadToEnd(HANDLE pipe, HANDLE process, ULONGLONG deadline, ChunkDecoder& decoder) {
+bool ReadToEnd(HANDLE pipe, HANDLE process, const Deadline& deadline, ChunkDecoder& decoder) {
     char buffer[256];
     std::size_t kept = 0;
-    while (MillisecondsLeft(deadline) > 0 && kept <= OutputBound) {
+    while (deadline.Left() > 0 && kept <= OutputBound) {
         DWORD available = 0;
         if (!::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) {
             return true; // every writer has closed its end: all output is in
@@ -140,10 +150,10 @@ std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command
     win32::ScopedHandle process(child.hProcess);
     win32::ScopedHandle thread(child.hThread);
 
-    const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(limit_.count());
+    const Deadline deadline(static_cast<DWORD>(limit_.count()));
     ChunkDecoder decoder = MakeCodePageDecoder(::GetOEMCP());
     if (!ReadToEnd(reader.get(), process.get(), deadline, decoder) ||
-        ::WaitForSingleObject(process.get(), MillisecondsLeft(deadline)) != WAIT_OBJECT_0) {
+        ::WaitForSingleObject(process.get(), deadline.Left()) != WAIT_OBJECT_0) {
         ::TerminateProcess(process.get(), 1);
         ::WaitForSingleObject(process.get(), 1000);
         return {};

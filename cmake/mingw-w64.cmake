@@ -1,0 +1,18 @@
+# Cross-compiles for Windows with the mingw-w64 posix-thread compilers, which
+# (unlike the win32 thread model) provide std::thread and std::mutex. Included by
+# the toolchain file of each processor, which sets CMAKE_SYSTEM_PROCESSOR and _prefix.
+set(CMAKE_SYSTEM_NAME Windows)
+
+find_program(CMAKE_C_COMPILER ${_prefix}-gcc-posix)
+find_program(CMAKE_CXX_COMPILER ${_prefix}-g++-posix)
+find_program(CMAKE_RC_COMPILER ${_prefix}-windres)
+foreach(_tool CMAKE_C_COMPILER CMAKE_CXX_COMPILER CMAKE_RC_COMPILER)
+    if(NOT ${_tool})
+        message(FATAL_ERROR "${_tool} for ${_prefix} not found: run scripts/setup")
+    endif()
+endforeach()
+
+set(CMAKE_FIND_ROOT_PATH /usr/${_prefix})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
