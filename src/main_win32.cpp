@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "app/Program.h"
-#include "app/StartupShortcut.h"
 #include "base/Failure.h"
 #include "base/ProgramInfo.h"
+#include "session/StartupShortcut.h"
 #include "system/power/SystemPowerCalls.h"
 #include "system/win32/ComApartment.h"
 #include "system/win32/Win32BrightnessDevices.h"
