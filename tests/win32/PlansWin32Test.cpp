@@ -333,9 +333,11 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterListsShowsAndSwitchesThroughPower
         WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", Fixture("vista-query.txt")));
     SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
     sys::Win32BrightnessDevices displays;
+    plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
-    ActivePlanPresenter page(view, runner, displays, 61);
+    ActivePlanPresenter page(view, runner, displays, 61, main.Runner());
     page.Refresh();
+    main.Settle(page);
     EXPECT_EQ(view.Items,
               (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
     EXPECT_EQ(view.Selected, 1);
@@ -343,8 +345,10 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterListsShowsAndSwitchesThroughPower
     EXPECT_EQ(view.Values[4], L"5% - 100%");
     view.Selected = 2;
     page.SchemePicked();
+    main.Settle(page);
     EXPECT_EQ(view.Values[0], L"Never"); // no fixture for Power saver: nothing printed
     page.ActivateChosenScheme();
+    main.Settle(page);
 
     const std::vector<PowercfgRun> runs = ReadRuns(log);
     ASSERT_EQ(runs.size(), 4u);
@@ -387,9 +391,11 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterReadsOtherLanguagesInTheConsoleCo
         ASSERT_TRUE(WriteFileBytes(fixtures + L"\\-list.txt", list));
         ASSERT_TRUE(WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", query));
         sys::Win32BrightnessDevices displays;
+        plans_test::MainThread main;
         plans_test::MemoryActivePlanView view;
-        ActivePlanPresenter page(view, runner, displays, 61);
+        ActivePlanPresenter page(view, runner, displays, 61, main.Runner());
         page.Refresh();
+        main.Settle(page);
         EXPECT_EQ(view.Items, c.names) << c.suffix;
         EXPECT_EQ(view.Selected, 1) << c.suffix;
         EXPECT_EQ(view.Values[0], L"After 10 mins") << c.suffix;
@@ -451,11 +457,13 @@ TEST(PlansWin32Brightness, WineGivesNoLevel) {
         EXPECT_FALSE(opened.Device);
     }
     // The page then shows "None" in the XP style.
+    plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
     sys::Win32ConsoleRunner runner;
-    ActivePlanPresenter page(view, runner, displays, 51);
+    ActivePlanPresenter page(view, runner, displays, 51, main.Runner());
     page.OpenBrightnessDevice();
     page.Refresh();
+    main.Settle(page);
     EXPECT_EQ(page.ACValues[BrightnessSlot], L"None");
     EXPECT_EQ(page.DCValues[BrightnessSlot], L"None");
 }
