@@ -5,6 +5,7 @@
 #include "base/Failure.h"
 #include "base/ProgramInfo.h"
 #include "system/power/SystemPowerCalls.h"
+#include "system/power/SystemPowerSchemes.h"
 #include "system/win32/ComApartment.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
@@ -50,6 +51,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sys::SystemPowerCalls power(powerPrimitives);
     WaitableObjects waitables;
     sys::Win32ConsoleRunner console;
+    sys::SystemPowerSchemes schemes(powerPrimitives);
     sys::Win32BrightnessDevices brightness;
     sys::Win32OsVersion version;
     sys::Win32ShellLinks links;
@@ -57,8 +59,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     SystemCommands commands;
     Shell shell;
     sys::Win32PointerHook hook;
-    sys::System system{mutexes,    folders, files, desktop,  hotKeys,  power, waitables, console,
-                       brightness, version, links, keyboard, commands, shell, hook};
+    sys::System system{mutexes,   folders,  files,   desktop,    hotKeys, power,
+                       waitables, console,  schemes, brightness, version, links,
+                       keyboard,  commands, shell,   hook};
     toolkit::Win32Platform platform(ProgramName);
     try {
         Program program(platform, system);

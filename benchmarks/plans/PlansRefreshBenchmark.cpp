@@ -11,6 +11,7 @@
 #include "settingswindow/ActivePlanPresenter.h"
 #include "system/BrightnessDevices.h"
 #include "system/ConsoleRunner.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
@@ -98,9 +99,10 @@ void RunRefreshes(benchmark::State& state, int osVersionCode, std::wstring listi
     const std::size_t bytes = (listing.size() + query.size()) * sizeof(wchar_t);
     CapturedRunner runner(std::move(listing), std::move(query));
     NoDisplays displays;
+    sys::FakePowerSchemes api; // answers nothing: the powercfg route
     NullView view;
     plans_test::MainThread main;
-    ActivePlanPresenter page(view, runner, displays, osVersionCode, main.Runner());
+    ActivePlanPresenter page(view, runner, api, displays, osVersionCode, main.Runner());
     for (auto _ : state) {
         page.Refresh();
         main.Settle(page);

@@ -14,7 +14,8 @@ constexpr const wchar_t* RowCaptions[] = {L"Turn Off Display",   L"Turn Off Hard
 ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::System& system,
                                const toolkit::Bitmap& on, const toolkit::Bitmap& off)
     : SettingsPage(window, autoHide), acSwitch_(on, off), dcSwitch_(on, off),
-      presenter_(*this, system.Console, system.Brightness, system.Version.OsVersionCode(),
+      presenter_(*this, system.Console, system.Schemes, system.Brightness,
+                 system.Version.OsVersionCode(),
                  [&application = window.GetApplication()](std::function<void()> work,
                                                           std::stop_token stop) {
                      return application.RunOnMainThread(std::move(work), stop);

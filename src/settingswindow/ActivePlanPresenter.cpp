@@ -1,17 +1,18 @@
 #include "settingswindow/ActivePlanPresenter.h"
 
-#include "plans/PowercfgVistaReader.h"
+#include "plans/PowerApiReader.h"
 #include "plans/PowercfgXpReader.h"
 #include "plans/ValueText.h"
 
 namespace {
 
-std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& runner) {
+std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& runner,
+                                      sys::PowerSchemes& api) {
     if (osVersionCode == 51 || osVersionCode == 52) {
         return std::make_unique<PowercfgXpReader>(runner);
     }
     if (osVersionCode >= 60) {
-        return std::make_unique<PowercfgVistaReader>(runner);
+        return std::make_unique<PowerApiReader>(api, runner);
     }
     return nullptr;
 }
@@ -19,10 +20,10 @@ std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& run
 } // namespace
 
 ActivePlanPresenter::ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
-                                         sys::BrightnessDevices& displays, int osVersionCode,
-                                         MainThreadRunner runOnMainThread)
+                                         sys::PowerSchemes& api, sys::BrightnessDevices& displays,
+                                         int osVersionCode, MainThreadRunner runOnMainThread)
     : OsVersionCode(osVersionCode), view_(view), displays_(displays),
-      reader_(ReaderFor(osVersionCode, runner)), worker_(std::move(runOnMainThread)) {}
+      reader_(ReaderFor(osVersionCode, runner, api)), worker_(std::move(runOnMainThread)) {}
 
 void ActivePlanPresenter::SetSwitchPictures() {
     view_.SetSwitchStates(ShowAC, !ShowAC);

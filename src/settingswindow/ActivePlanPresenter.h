@@ -13,6 +13,7 @@
 #include "settingswindow/PlanWorker.h"
 #include "system/BrightnessDevices.h"
 #include "system/ConsoleRunner.h"
+#include "system/PowerSchemes.h"
 
 // The logic of the settings window's Active Plan page: the scheme list and
 // switching, the values shown for AC or DC and the display brightness. The
@@ -24,7 +25,9 @@ class ActivePlanPresenter {
 public:
     static constexpr int MaxSchemes = MaxVistaSchemes;
 
-    ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
+    // The Vista style reads through the power-management API `api` where it
+    // can, else through `powercfg`; the XP style through `powercfg` only.
+    ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner, sys::PowerSchemes& api,
                         sys::BrightnessDevices& displays, int osVersionCode,
                         MainThreadRunner runOnMainThread);
 

@@ -3,6 +3,7 @@
 #include "PlansTestSupport.h"
 #include "system/fake/FakeBrightnessDevices.h"
 #include "system/fake/FakeConsoleRunner.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using State = sys::BrightnessDeviceState;
 
 struct XpPage {
     explicit XpPage(int osVersionCode = 51)
-        : page(view, runner, displays, osVersionCode, main.Runner()) {
+        : page(view, runner, api, displays, osVersionCode, main.Runner()) {
         runner.Outputs[L"powercfg.exe -list"] = plans_test::Fixture("xp-list.txt");
         runner.Outputs[L"powercfg.exe /query"] = plans_test::Fixture("xp-query.txt");
     }
@@ -22,6 +23,7 @@ struct XpPage {
     plans_test::MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     ActivePlanPresenter page;
 };
 
@@ -107,11 +109,12 @@ TEST(PlansBrightness, VistaShowsTheSchemesSettingAndNeverAsksTheDriver) {
     plans_test::MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     displays.AnswerAlways(70, 40);
     runner.Outputs[L"powercfg.exe -list"] = plans_test::Fixture("vista-list.txt");
     runner.Outputs[L"powercfg.exe /query 381b4222-f694-41f0-9685-ff5bb260df2e"] =
         plans_test::Fixture("vista-query.txt");
-    ActivePlanPresenter page(view, runner, displays, 61, main.Runner());
+    ActivePlanPresenter page(view, runner, api, displays, 61, main.Runner());
     page.OpenBrightnessDevice();
     page.Refresh();
     main.Settle(page);
@@ -122,11 +125,12 @@ TEST(PlansBrightness, VistaShowsTheSchemesSettingAndNeverAsksTheDriver) {
 
 TEST(PlansBrightness, TheDeviceIsClosedOnlyWhenThePageEnds) {
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     {
         plans_test::MainThread main;
         plans_test::MemoryActivePlanView view;
         sys::FakeConsoleRunner runner;
-        ActivePlanPresenter page(view, runner, displays, 51, main.Runner());
+        ActivePlanPresenter page(view, runner, api, displays, 51, main.Runner());
         page.OpenBrightnessDevice();
         page.Refresh();
         main.Settle(page);

@@ -8,6 +8,7 @@
 #include "settingswindow/ActivePlanPresenter.h"
 #include "system/fake/FakeBrightnessDevices.h"
 #include "system/fake/FakeConsoleRunner.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::wstring NumberedGuid(int n) {
 class PlansSchemeList : public testing::Test {
 protected:
     ActivePlanPresenter& Page(int osVersionCode) {
-        page = std::make_unique<ActivePlanPresenter>(view, runner, displays, osVersionCode,
+        page = std::make_unique<ActivePlanPresenter>(view, runner, api, displays, osVersionCode,
                                                      main.Runner());
         page->OpenBrightnessDevice();
         return *page;
@@ -56,6 +57,7 @@ protected:
     plans_test::MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     std::unique_ptr<ActivePlanPresenter> page;
 };
 

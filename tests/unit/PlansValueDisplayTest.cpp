@@ -3,6 +3,7 @@
 #include "PlansTestSupport.h"
 #include "system/fake/FakeBrightnessDevices.h"
 #include "system/fake/FakeConsoleRunner.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
@@ -10,11 +11,12 @@ using plans_test::MemoryActivePlanView;
 
 struct Harness {
     explicit Harness(int osVersionCode)
-        : page(view, runner, displays, osVersionCode, main.Runner()) {}
+        : page(view, runner, api, displays, osVersionCode, main.Runner()) {}
     plans_test::MainThread main;
     MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     ActivePlanPresenter page;
 };
 

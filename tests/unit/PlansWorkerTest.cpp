@@ -10,6 +10,7 @@
 #include "PlansTestSupport.h"
 #include "system/CommandLineQuoting.h"
 #include "system/fake/FakeBrightnessDevices.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ protected:
             {L"  Power Setting GUID: 3c0bc021-c8a8-4e07-a973-6b14cbcb2b7e  (Turn off display)",
              L"    Current AC Power Setting Index: 0x00000078",
              L"    Current DC Power Setting Index: 0x0000003c"});
-        page = std::make_unique<ActivePlanPresenter>(view, runner, displays, 61, main.Runner());
+        page =
+            std::make_unique<ActivePlanPresenter>(view, runner, api, displays, 61, main.Runner());
     }
     // A refresh whose two runs are let through at once.
     void ShownOnce() {
@@ -98,6 +100,7 @@ protected:
     plans_test::MemoryActivePlanView view;
     GatedRunner runner{std::this_thread::get_id()};
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     std::unique_ptr<ActivePlanPresenter> page;
 };
 

@@ -14,10 +14,12 @@
 #include "TemporaryFolder.h"
 #include "plans/PowercfgCommands.h"
 #include "settingswindow/ActivePlanPresenter.h"
+#include "system/power/SystemPowerSchemes.h"
 #include "system/win32/SystemFolder.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32OsVersion.h"
+#include "system/win32/Win32PowerPrimitives.h"
 
 namespace {
 
@@ -333,9 +335,11 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterListsShowsAndSwitchesThroughPower
         WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", Fixture("vista-query.txt")));
     SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
     sys::Win32BrightnessDevices displays;
+    sys::Win32PowerPrimitives primitives;
+    sys::SystemPowerSchemes api(primitives); // Wine's: the powercfg route
     plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
-    ActivePlanPresenter page(view, runner, displays, 61, main.Runner());
+    ActivePlanPresenter page(view, runner, api, displays, 61, main.Runner());
     page.Refresh();
     main.Settle(page);
     EXPECT_EQ(view.Items,
@@ -391,9 +395,11 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterReadsOtherLanguagesInTheConsoleCo
         ASSERT_TRUE(WriteFileBytes(fixtures + L"\\-list.txt", list));
         ASSERT_TRUE(WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", query));
         sys::Win32BrightnessDevices displays;
+        sys::Win32PowerPrimitives primitives;
+        sys::SystemPowerSchemes api(primitives); // Wine's: the powercfg route
         plans_test::MainThread main;
         plans_test::MemoryActivePlanView view;
-        ActivePlanPresenter page(view, runner, displays, 61, main.Runner());
+        ActivePlanPresenter page(view, runner, api, displays, 61, main.Runner());
         page.Refresh();
         main.Settle(page);
         EXPECT_EQ(view.Items, c.names) << c.suffix;
@@ -448,6 +454,8 @@ TEST(PlansWin32Decoder, RealMultiByteCodePagesKeepSplitCharactersWhole) {
 
 TEST(PlansWin32Brightness, WineGivesNoLevel) {
     sys::Win32BrightnessDevices displays;
+    sys::Win32PowerPrimitives primitives;
+    sys::SystemPowerSchemes api(primitives); // Wine's: the powercfg route
     sys::OpenedBrightnessDevice opened = displays.OpenBrightnessDevice();
     if (opened.State == sys::BrightnessDeviceState::Open) {
         ASSERT_TRUE(opened.Device);
@@ -460,7 +468,7 @@ TEST(PlansWin32Brightness, WineGivesNoLevel) {
     plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
     sys::Win32ConsoleRunner runner;
-    ActivePlanPresenter page(view, runner, displays, 51, main.Runner());
+    ActivePlanPresenter page(view, runner, api, displays, 51, main.Runner());
     page.OpenBrightnessDevice();
     page.Refresh();
     main.Settle(page);
