@@ -21,10 +21,9 @@ std::optional<sys::Guid> SchemeGuid(const PowerScheme& scheme) {
 } // namespace
 
 SchemeListing PowerApiReader::ReadSchemes() {
-    if (std::optional<SchemeListing> listing = ApiSchemes()) {
-        return *listing;
-    }
-    return fallback_.ReadSchemes();
+    std::optional<SchemeListing> listing = ApiSchemes();
+    listedByApi_ = listing.has_value();
+    return listing ? *listing : fallback_.ReadSchemes();
 }
 
 std::optional<SchemeListing> PowerApiReader::ApiSchemes() {
@@ -50,13 +49,17 @@ std::optional<SchemeListing> PowerApiReader::ApiSchemes() {
         listing.Schemes.push_back(scheme);
     }
     if (!listing.Schemes.empty()) {
-        listing.Values = ReadValues(listing.Schemes[listing.ActiveIndex]);
+        const PowerScheme& selected = listing.Schemes[listing.ActiveIndex];
+        listing.Values = ApiValues((*schemes)[listing.ActiveIndex]);
+        if (!listing.Values) {
+            listing.Values = fallback_.ReadValues(selected);
+        }
     }
     return listing;
 }
 
 std::optional<SchemeValues> PowerApiReader::ReadValues(const PowerScheme& scheme) {
-    if (const std::optional<sys::Guid> id = SchemeGuid(scheme)) {
+    if (const std::optional<sys::Guid> id = SchemeGuid(scheme); id && listedByApi_) {
         if (std::optional<SchemeValues> values = ApiValues(*id)) {
             return values;
         }
@@ -84,7 +87,7 @@ std::optional<SchemeValues> PowerApiReader::ApiValues(const sys::Guid& scheme) {
 
 void PowerApiReader::Activate(const PowerScheme& scheme) {
     const std::optional<sys::Guid> id = SchemeGuid(scheme);
-    if (!id || !api_.SetActiveScheme(*id)) {
+    if (!id || !listedByApi_ || !api_.SetActiveScheme(*id)) {
         fallback_.Activate(scheme);
     }
 }

@@ -173,7 +173,9 @@ TEST_F(PlansPowerApi, AFailedCallFallsBackToPowercfgForThatReadAlone) {
 
 TEST_F(PlansPowerApi, TheChosenSchemeIsMadeActiveThroughTheApiElsePowercfg) {
     api.Works = true;
-    for (const std::string failing : {"", "SetActiveScheme"}) {
+    // Once the list came through powercfg, so does the switch: a system that
+    // cannot list its schemes through the API is not trusted to switch them.
+    for (const std::string failing : {"", "SetActiveScheme", "Schemes"}) {
         api.Failing = failing;
         api.Active = Id(Balanced);
         api.Activated.clear();
@@ -183,6 +185,7 @@ TEST_F(PlansPowerApi, TheChosenSchemeIsMadeActiveThroughTheApiElsePowercfg) {
         page->Refresh();
         main.Settle(*page);
         view.Selected = 2;
+        runner.Commands.clear();
         page->ActivateChosenScheme();
         main.Settle(*page);
         if (failing.empty()) {

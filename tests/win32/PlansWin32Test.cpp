@@ -382,6 +382,7 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterReadsOtherLanguagesInTheConsoleCo
     SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", L"7"); // characters split between reads
     const std::wstring balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
     int languages = 0;
+    plans_test::MainThread main;
     for (const plans_test::LanguageFixture& c : plans_test::OtherLanguages) {
         const std::string suffix = c.suffix;
         const std::string list =
@@ -397,7 +398,6 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterReadsOtherLanguagesInTheConsoleCo
         sys::Win32BrightnessDevices displays;
         sys::Win32PowerPrimitives primitives;
         sys::SystemPowerSchemes api(primitives); // Wine's: the powercfg route
-        plans_test::MainThread main;
         plans_test::MemoryActivePlanView view;
         ActivePlanPresenter page(view, runner, api, displays, 61, main.Runner());
         page.Refresh();
