@@ -8,6 +8,7 @@
 #include "base/ProgramInfo.h"
 #include "session/StartupShortcut.h"
 #include "system/power/SystemPowerCalls.h"
+#include "system/power/SystemPowerSchemes.h"
 #include "system/win32/ComApartment.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
@@ -61,6 +62,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     sys::SystemPowerCalls power(powerPrimitives);
     WaitableObjects waitables;
     sys::Win32ConsoleRunner console;
+    sys::SystemPowerSchemes schemes(powerPrimitives);
     sys::Win32BrightnessDevices brightness;
     sys::Win32OsVersion version;
     sys::Win32ShellLinks links;
@@ -68,8 +70,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     SystemCommands commands;
     Shell shell;
     sys::Win32PointerHook hook;
-    sys::System system{mutexes,    folders, files, desktop,  hotKeys,  power, waitables, console,
-                       brightness, version, links, keyboard, commands, shell, hook};
+    sys::System system{mutexes,   folders,  files,   desktop,    hotKeys, power,
+                       waitables, console,  schemes, brightness, version, links,
+                       keyboard,  commands, shell,   hook};
     toolkit::Win32Platform platform(ProgramName);
     try {
         Program program(platform, system);

@@ -1,6 +1,7 @@
 // The Active Plan page's refresh without the child process:
 // cutting the captured powercfg outputs into lines, reading the schemes,
-// parsing the query and formatting the values, against an in-memory view.
+// parsing the query and formatting the values on the page's worker thread, and
+// handing them back to a headless main thread, against an in-memory view.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "settingswindow/ActivePlanPresenter.h"
 #include "system/BrightnessDevices.h"
 #include "system/ConsoleRunner.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
@@ -97,10 +99,13 @@ void RunRefreshes(benchmark::State& state, int osVersionCode, std::wstring listi
     const std::size_t bytes = (listing.size() + query.size()) * sizeof(wchar_t);
     CapturedRunner runner(std::move(listing), std::move(query));
     NoDisplays displays;
+    sys::FakePowerSchemes api; // answers nothing: the powercfg route
     NullView view;
-    ActivePlanPresenter page(view, runner, displays, osVersionCode);
+    plans_test::MainThread main;
+    ActivePlanPresenter page(view, runner, api, displays, osVersionCode, main.Runner());
     for (auto _ : state) {
         page.Refresh();
+        main.Settle(page);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }

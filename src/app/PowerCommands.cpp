@@ -13,17 +13,23 @@ PowerCommands::PowerCommands(const ToolbarSession& session, sys::System& system,
           system.Power, system.Waitables) {}
 
 void PowerCommands::StandBy() {
+    const bool force = session_.Options.ForceStandBy;
     if (session_.Options.WakeFromStandBy) {
-        ArmWakeUp(ParseWakeDelay(session_.Draft.StandByWakeText));
+        ArmWakeUpThen(ParseWakeDelay(session_.Draft.StandByWakeText),
+                      [this, force] { manager_.Suspend(force); });
+    } else {
+        manager_.Suspend(force);
     }
-    manager_.Suspend(session_.Options.ForceStandBy);
 }
 
 void PowerCommands::Hibernate() {
+    const bool force = session_.Options.ForceHibernate;
     if (session_.Options.WakeFromHibernate) {
-        ArmWakeUp(ParseWakeDelay(session_.Draft.HibernateWakeText));
+        ArmWakeUpThen(ParseWakeDelay(session_.Draft.HibernateWakeText),
+                      [this, force] { manager_.Hibernate(force); });
+    } else {
+        manager_.Hibernate(force);
     }
-    manager_.Hibernate(session_.Options.ForceHibernate);
 }
 
 void PowerCommands::LockStation() {
@@ -59,9 +65,9 @@ void PowerCommands::OpenHelpPage(WindowId owner) {
     system_.Shell.Open(owner, HelpPageAddress);
 }
 
-void PowerCommands::ArmWakeUp(std::uint32_t seconds) {
+void PowerCommands::ArmWakeUpThen(std::uint32_t seconds, std::function<void()> transition) {
     // Refused while a timer is armed: the earlier due time stays, and is
-    // already armed, so the wait returns at once.
+    // already armed, so the transition follows at once.
     manager_.StartWakeUpTimer(seconds);
-    manager_.WaitForWakeUpTimerArming();
+    manager_.AfterWakeUpTimerArming(std::move(transition));
 }

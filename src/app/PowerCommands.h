@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/WindowId.h"
 #include "power/PowerManager.h"
@@ -40,9 +41,10 @@ public:
     void OpenHelpPage(WindowId owner);
 
 private:
-    // Arms the wake-up and waits, bounded, until it is armed: the machine must
-    // not go down before. The power transition follows either way.
-    void ArmWakeUp(std::uint32_t seconds);
+    // Arms the wake-up, then makes the power transition once it is armed (the
+    // machine must not go down before) or the bounded wait for it is over,
+    // without holding the message loop meanwhile.
+    void ArmWakeUpThen(std::uint32_t seconds, std::function<void()> transition);
 
     const ToolbarSession& session_;
     sys::System& system_;

@@ -4,6 +4,7 @@
 
 #include "plans/GuidToken.h"
 #include "plans/ValueText.h"
+#include "plans/VistaSettings.h"
 
 namespace {
 
@@ -26,37 +27,6 @@ constexpr XpRow XpRows[] = {
     {L"Processor Throttle (AC)", 13, true, ProcessorSlot},
     {L"Processor Throttle (DC)", 14, false, ProcessorSlot},
 };
-
-enum class VistaText { Duration, Percent, Number };
-
-struct VistaRow {
-    const wchar_t* SettingGuid;
-    std::size_t Slot;
-    VistaText Text;
-};
-
-constexpr VistaRow VistaRows[] = {
-    {L"3c0bc021-c8a8-4e07-a973-6b14cbcb2b7e", DisplaySlot, VistaText::Duration},
-    {L"6738e2c4-e8a5-4a42-b16a-e040e769756e", HardDiskSlot, VistaText::Duration},
-    {L"29f6c1db-86da-48c5-9fdb-f2b67b1f44da", StandBySlot, VistaText::Duration},
-    {L"9d7815a6-7ee4-497e-8888-515a05f02364", HibernateSlot, VistaText::Duration},
-    {L"893dee8e-2bef-41e0-89c6-b55d0929964c", ProcessorSlot, VistaText::Percent},
-    {L"bc5038f7-23e0-4960-96da-33abaf5935ec", MaximumProcessorSlot, VistaText::Percent},
-    {L"aded5e82-b909-4619-9949-f5d71dac0bcb", BrightnessSlot, VistaText::Number},
-};
-
-std::wstring VistaValueText(const std::wstring& digits, VistaText kind) {
-    const std::int64_t value = HexTextToInt(digits);
-    switch (kind) {
-    case VistaText::Duration:
-        return FormatDuration(value);
-    case VistaText::Percent:
-        return std::to_wstring(value) + L"%";
-    case VistaText::Number:
-        break;
-    }
-    return std::to_wstring(value);
-}
 
 wchar_t AsciiLower(wchar_t c) {
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
@@ -146,9 +116,9 @@ SettingIndexes ReadSettingIndexes(const OutputLines& lines, const std::wstring& 
 }
 
 void ParseVistaQuery(const OutputLines& lines, ValueTexts& acValues, ValueTexts& dcValues) {
-    for (const VistaRow& row : VistaRows) {
-        const SettingIndexes indexes = ReadSettingIndexes(lines, row.SettingGuid);
-        acValues[row.Slot] = VistaValueText(indexes.AC, row.Text);
-        dcValues[row.Slot] = VistaValueText(indexes.DC, row.Text);
+    for (const VistaSetting& setting : VistaSettings) {
+        const SettingIndexes indexes = ReadSettingIndexes(lines, setting.SettingGuid);
+        acValues[setting.Slot] = VistaValueText(HexTextToInt(indexes.AC), setting.Text);
+        dcValues[setting.Slot] = VistaValueText(HexTextToInt(indexes.DC), setting.Text);
     }
 }

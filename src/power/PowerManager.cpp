@@ -10,9 +10,14 @@ PowerManager::PowerManager(MainThreadRunner runOnMainThread, sys::PowerCalls& ca
 
 PowerManager::~PowerManager() {
     // The threads refer to this manager. Ask them all to end, then join them.
+    // A timer thread that ends settles its arming, which ends the waits for it.
+    for (const auto& wait : armingWaits_) {
+        wait->Thread.request_stop();
+    }
     for (const auto& thread : threads_) {
         thread->RequestEnd();
     }
+    armingWaits_.clear();
     for (const auto& thread : threads_) {
         thread->Join();
     }
@@ -91,4 +96,19 @@ bool PowerManager::StopWakeUpTimer() {
 
 bool PowerManager::WaitForWakeUpTimerArming(std::chrono::milliseconds limit) {
     return latest_ && latest_->WaitForArming(limit) == WakeUpThread::Arming::Armed;
+}
+
+void PowerManager::AfterWakeUpTimerArming(std::function<void()> then,
+                                          std::chrono::milliseconds limit) {
+    std::erase_if(armingWaits_, [](const auto& wait) { return wait->Done.load(); });
+    auto wait = std::make_unique<ArmingWait>();
+    wait->Thread = std::jthread([this, &done = wait->Done, thread = latest_, then = std::move(then),
+                                 limit](std::stop_token stop) {
+        if (thread) {
+            thread->WaitForArming(limit);
+        }
+        runOnMainThread_(then, stop);
+        done = true;
+    });
+    armingWaits_.push_back(std::move(wait));
 }

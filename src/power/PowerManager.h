@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "power/MainThreadRunner.h"
@@ -48,6 +49,12 @@ public:
     // armed its timer or failed to: a stand-by or hibernation must not begin
     // before the wake-up is armed. True when it was armed.
     bool WaitForWakeUpTimerArming(std::chrono::milliseconds limit = WakeUpArmingLimit);
+    // Returns at once; `then` runs on the main thread once the most recently
+    // started timer thread has armed its timer or failed to, or after `limit`,
+    // so that a stand-by or hibernation follows the arming without the main
+    // thread waiting for it.
+    void AfterWakeUpTimerArming(std::function<void()> then,
+                                std::chrono::milliseconds limit = WakeUpArmingLimit);
     // The most recently started timer thread, if any.
     const std::shared_ptr<WakeUpThread>& LatestWakeUpThread() const { return latest_; }
 
@@ -63,4 +70,10 @@ private:
     // Every thread started here that has not been joined yet.
     std::vector<std::shared_ptr<WakeUpThread>> threads_;
     std::shared_ptr<WakeUpThread> latest_;
+    // The waits for an arming not yet joined.
+    struct ArmingWait {
+        std::atomic<bool> Done = false;
+        std::jthread Thread;
+    };
+    std::vector<std::unique_ptr<ArmingWait>> armingWaits_;
 };

@@ -1,6 +1,7 @@
 #include "settingswindow/ActivePlanPage.h"
 
 #include "settingswindow/SettingsLook.h"
+#include "toolkit/Application.h"
 
 namespace {
 
@@ -13,7 +14,12 @@ constexpr const wchar_t* RowCaptions[] = {L"Turn Off Display",   L"Turn Off Hard
 ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::System& system,
                                const toolkit::Bitmap& on, const toolkit::Bitmap& off)
     : SettingsPage(window, autoHide), acSwitch_(on, off), dcSwitch_(on, off),
-      presenter_(*this, system.Console, system.Brightness, system.Version.OsVersionCode()) {
+      presenter_(*this, system.Console, system.Schemes, system.Brightness,
+                 system.Version.OsVersionCode(),
+                 [&application = window.GetApplication()](std::function<void()> work,
+                                                          std::stop_token stop) {
+                     return application.RunOnMainThread(std::move(work), stop);
+                 }) {
     using namespace settings_look;
     schemeList_.SetFont(Tahoma(Rgb(0, 0, 0)));
     schemeList_.SetColor(ListColor);

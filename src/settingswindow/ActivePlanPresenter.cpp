@@ -1,16 +1,29 @@
 #include "settingswindow/ActivePlanPresenter.h"
 
-#include "plans/PowercfgCommands.h"
-#include "plans/QueryParsing.h"
+#include "plans/PowerApiReader.h"
+#include "plans/PowercfgXpReader.h"
 #include "plans/ValueText.h"
 
-ActivePlanPresenter::ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
-                                         sys::BrightnessDevices& displays, int osVersionCode)
-    : OsVersionCode(osVersionCode), view_(view), runner_(runner), displays_(displays) {}
+namespace {
 
-OutputLines ActivePlanPresenter::Run(const sys::ConsoleCommand& command) {
-    return SplitLines(runner_.RunCommandCapture(command));
+std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& runner,
+                                      sys::PowerSchemes& api) {
+    if (osVersionCode == 51 || osVersionCode == 52) {
+        return std::make_unique<PowercfgXpReader>(runner);
+    }
+    if (osVersionCode >= 60) {
+        return std::make_unique<PowerApiReader>(api, runner);
+    }
+    return nullptr;
 }
+
+} // namespace
+
+ActivePlanPresenter::ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
+                                         sys::PowerSchemes& api, sys::BrightnessDevices& displays,
+                                         int osVersionCode, MainThreadRunner runOnMainThread)
+    : OsVersionCode(osVersionCode), view_(view), displays_(displays),
+      reader_(ReaderFor(osVersionCode, runner, api)), worker_(std::move(runOnMainThread)) {}
 
 void ActivePlanPresenter::SetSwitchPictures() {
     view_.SetSwitchStates(ShowAC, !ShowAC);
@@ -20,115 +33,87 @@ void ActivePlanPresenter::Refresh() {
     SetSwitchPictures();
     ACValues[BrightnessSlot] = L"None";
     DCValues[BrightnessSlot] = L"None";
-    if (XpStyle()) {
-        RefreshXp();
-    } else if (VistaStyle()) {
-        RefreshVista();
+    if (!reader_) {
+        return;
     }
-}
-
-void ActivePlanPresenter::RefreshXp() {
-    if (BrightnessDevice.State != sys::BrightnessDeviceState::Failed) {
+    if (XpStyle() && BrightnessDevice.State != sys::BrightnessDeviceState::Failed) {
         QueryBrightness();
     }
+    worker_.Queue(
+        [this] { return [this, listing = reader_->ReadSchemes()] { ShowListing(listing); }; });
+}
+
+void ActivePlanPresenter::ShowListing(const SchemeListing& listing) {
+    ++listings_;
     view_.ClearSchemeItems();
     ActiveSchemeIndex = 0;
     SchemeCount = 0;
-    OutputLines lines = Run(powercfg::List());
-    // The first three lines are the listing's heading.
-    for (std::size_t line = 3; line < lines.size(); ++line) {
-        view_.AddSchemeItem(lines[line]);
+    if (VistaStyle()) {
+        ActiveSchemeName.clear();
+    }
+    for (const PowerScheme& scheme : listing.Schemes) {
+        if (VistaStyle()) {
+            // Records beyond the count keep what an earlier list left there.
+            Schemes[SchemeCount] = scheme;
+        }
+        view_.AddSchemeItem(scheme.Name);
         ++SchemeCount;
     }
     if (SchemeCount == 0) {
         ClearValueLabels();
         return;
     }
-    lines = Run(powercfg::QueryActive());
-    ActiveSchemeName = ReadXpValue(lines, L"Name", 3);
-    view_.SelectSchemeItem(0);
-    if (!ActiveSchemeName.empty()) {
-        for (int item = 0; item < SchemeCount; ++item) {
-            if (view_.SchemeItem(item) == ActiveSchemeName) {
-                view_.SelectSchemeItem(item);
-                break;
-            }
-        }
-    }
-    ActiveSchemeIndex = view_.SelectedSchemeItem();
-    ParseXpQuery(lines, ACValues, DCValues);
-    ShowXpValues();
+    ActiveSchemeName = listing.ActiveName;
+    view_.SelectSchemeItem(listing.ActiveIndex);
+    ActiveSchemeIndex = listing.ActiveIndex;
+    ShowSchemeValues(listing.Values);
 }
 
-void ActivePlanPresenter::RefreshVista() {
-    view_.ClearSchemeItems();
-    ActiveSchemeIndex = 0;
-    const OutputLines lines = Run(powercfg::List());
-    SchemeCount = 0;
-    ActiveSchemeName.clear();
-    for (const std::wstring& line : lines) {
-        if (SchemeCount >= MaxSchemes) {
-            break; // every later line is passed over
-        }
-        std::optional<PowerScheme> scheme = ReadVistaSchemeLine(line);
-        if (!scheme) {
-            continue;
-        }
-        Schemes[SchemeCount] = *scheme;
-        view_.AddSchemeItem(scheme->Name);
-        if (scheme->IsActive) {
-            ActiveSchemeName = scheme->Name;
-            ActiveSchemeIndex = SchemeCount;
-        }
-        ++SchemeCount;
-    }
-    if (SchemeCount > 0) {
-        view_.SelectSchemeItem(ActiveSchemeIndex);
-    }
-    if (SchemeCount == 0) {
+void ActivePlanPresenter::ShowSchemeValues(const std::optional<SchemeValues>& values) {
+    if (!values) {
         ClearValueLabels();
+        return;
+    }
+    // The XP style reads slots 0 to 4; the brightness comes from the display driver.
+    const std::size_t slots = XpStyle() ? ProcessorSlot + 1 : ACValues.size();
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        ACValues[slot] = values->AC[slot];
+        DCValues[slot] = values->DC[slot];
+    }
+    if (XpStyle()) {
+        ShowXpValues();
     } else {
-        ShowVistaQuery(Schemes[ActiveSchemeIndex].GuidText);
+        ShowVistaValues();
     }
-}
-
-void ActivePlanPresenter::ShowXpQuery(const sys::ConsoleCommand& command) {
-    const OutputLines lines = Run(command);
-    ParseXpQuery(lines, ACValues, DCValues);
-    ShowXpValues();
-}
-
-void ActivePlanPresenter::ShowVistaQuery(const std::wstring& guid) {
-    const std::optional<sys::ConsoleCommand> query = powercfg::QueryByGuid(guid);
-    if (!query) {
-        ClearValueLabels(); // a GUID text of another form is never put into a command
-        return;
-    }
-    const OutputLines lines = Run(*query);
-    ParseVistaQuery(lines, ACValues, DCValues);
-    ShowVistaValues();
 }
 
 void ActivePlanPresenter::SchemePicked() {
     const int picked = view_.SelectedSchemeItem();
+    PowerScheme scheme;
     if (XpStyle()) {
         if (picked < 0 || picked >= view_.SchemeItemCount()) {
             return;
         }
-        const std::optional<sys::ConsoleCommand> query =
-            powercfg::QueryByName(view_.SchemeItem(picked));
-        if (query) {
-            ShowXpQuery(*query);
-        } else {
-            ClearValueLabels(); // a name holding a double quote is never passed
-        }
+        scheme.Name = view_.SchemeItem(picked);
     } else if (VistaStyle()) {
         if (SchemeCount == 0) {
             ClearValueLabels();
-        } else if (picked >= 0 && picked < SchemeCount) {
-            ShowVistaQuery(Schemes[picked].GuidText);
+            return;
         }
+        if (picked < 0 || picked >= SchemeCount) {
+            return;
+        }
+        scheme = Schemes[picked];
+    } else {
+        return;
     }
+    worker_.Queue([this, scheme, list = listings_] {
+        return [this, list, values = reader_->ReadValues(scheme)] {
+            if (list == listings_) {
+                ShowSchemeValues(values);
+            }
+        };
+    });
 }
 
 void ActivePlanPresenter::ActivateChosenScheme() {
@@ -136,15 +121,18 @@ void ActivePlanPresenter::ActivateChosenScheme() {
     if (chosen == ActiveSchemeIndex || view_.SchemeItemCount() == 0 || chosen < 0) {
         return;
     }
-    std::optional<sys::ConsoleCommand> command;
+    PowerScheme scheme;
     if (XpStyle() && chosen < view_.SchemeItemCount()) {
-        command = powercfg::SetActiveByName(view_.SchemeItem(chosen));
+        scheme.Name = view_.SchemeItem(chosen);
     } else if (VistaStyle() && chosen < SchemeCount) {
-        command = powercfg::SetActiveByGuid(Schemes[chosen].GuidText);
+        scheme = Schemes[chosen];
+    } else {
+        return;
     }
-    if (command) {
-        runner_.RunCommandCapture(*command); // the output is not examined
-    }
+    worker_.Queue([this, scheme] {
+        reader_->Activate(scheme);
+        return std::function<void()>();
+    });
 }
 
 void ActivePlanPresenter::ShowValues() {

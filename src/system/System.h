@@ -10,6 +10,7 @@
 #include "system/OsVersion.h"
 #include "system/PointerHook.h"
 #include "system/PowerCalls.h"
+#include "system/PowerSchemes.h"
 #include "system/Shell.h"
 #include "system/ShellFolders.h"
 #include "system/ShellLinks.h"
@@ -29,6 +30,7 @@ struct System {
     sys::PowerCalls& Power;
     sys::WaitableObjects& Waitables;
     sys::ConsoleRunner& Console;
+    sys::PowerSchemes& Schemes;
     sys::BrightnessDevices& Brightness;
     sys::OsVersion& Version;
     sys::ShellLinks& Links;

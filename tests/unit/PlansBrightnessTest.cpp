@@ -3,13 +3,15 @@
 #include "PlansTestSupport.h"
 #include "system/fake/FakeBrightnessDevices.h"
 #include "system/fake/FakeConsoleRunner.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
 using State = sys::BrightnessDeviceState;
 
 struct XpPage {
-    explicit XpPage(int osVersionCode = 51) : page(view, runner, displays, osVersionCode) {
+    explicit XpPage(int osVersionCode = 51)
+        : page(view, runner, api, displays, osVersionCode, main.Runner()) {
         runner.Outputs[L"powercfg.exe -list"] = plans_test::Fixture("xp-list.txt");
         runner.Outputs[L"powercfg.exe /query"] = plans_test::Fixture("xp-query.txt");
     }
@@ -17,9 +19,11 @@ struct XpPage {
         ac ? page.ShowSource(PowerSource::Ac) : page.ShowSource(PowerSource::Dc);
         return view.Value(ValueRow::DisplayBrightness);
     }
+    plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     ActivePlanPresenter page;
 };
 
@@ -29,6 +33,7 @@ TEST(PlansBrightness, XpShowsTheDriversLevelsForAcAndDc) {
                                    sys::DisplayBrightness{0, 70, 40}};
     xp.page.OpenBrightnessDevice();
     xp.page.Refresh();
+    xp.main.Settle(xp.page);
     EXPECT_EQ(xp.displays.Display.Policies, (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(xp.view.Value(ValueRow::DisplayBrightness), L"70");
     EXPECT_EQ(xp.ShownBrightness(false), L"40");
@@ -41,6 +46,7 @@ TEST(PlansBrightness, EachLevelComesFromItsOwnAnswer) {
                                    sys::DisplayBrightness{0, 33, 44}};
     xp.page.OpenBrightnessDevice();
     xp.page.Refresh();
+    xp.main.Settle(xp.page);
     EXPECT_EQ(xp.page.ACValues[BrightnessSlot], L"11");
     EXPECT_EQ(xp.page.DCValues[BrightnessSlot], L"44");
 }
@@ -62,6 +68,7 @@ TEST(PlansBrightness, RefusalsLeaveNone) {
         xp.displays.Display.Answers = c.answers;
         xp.page.OpenBrightnessDevice();
         xp.page.Refresh();
+        xp.main.Settle(xp.page);
         EXPECT_EQ(xp.ShownBrightness(true), c.ac) << c.what;
         EXPECT_EQ(xp.ShownBrightness(false), c.dc) << c.what;
         const std::size_t asked = c.answers.empty() || !c.answers[0] ? 1 : 2;
@@ -75,7 +82,9 @@ TEST(PlansBrightness, EachShowReadsAnewAfterSettingNone) {
                                    sys::DisplayBrightness{0, 70, 40}};
     xp.page.OpenBrightnessDevice();
     xp.page.Refresh();
+    xp.main.Settle(xp.page);
     xp.page.Refresh(); // the driver refuses from now on
+    xp.main.Settle(xp.page);
     EXPECT_EQ(xp.ShownBrightness(true), L"None");
     EXPECT_EQ(xp.displays.Display.Policies.size(), 3u);
     EXPECT_EQ(xp.displays.Display.Opened, 1); // opened once, not reopened
@@ -88,6 +97,7 @@ TEST(PlansBrightness, NoDeviceOrAFailedOpenShowsNone) {
         xp.page.OpenBrightnessDevice();
         EXPECT_EQ(xp.page.BrightnessDevice.State, state);
         xp.page.Refresh();
+        xp.main.Settle(xp.page);
         EXPECT_EQ(xp.ShownBrightness(true), L"None");
         EXPECT_EQ(xp.ShownBrightness(false), L"None");
         EXPECT_TRUE(xp.displays.Display.Policies.empty());
@@ -95,16 +105,19 @@ TEST(PlansBrightness, NoDeviceOrAFailedOpenShowsNone) {
 }
 
 TEST(PlansBrightness, VistaShowsTheSchemesSettingAndNeverAsksTheDriver) {
+    plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     displays.AnswerAlways(70, 40);
     runner.Outputs[L"powercfg.exe -list"] = plans_test::Fixture("vista-list.txt");
     runner.Outputs[L"powercfg.exe /query 381b4222-f694-41f0-9685-ff5bb260df2e"] =
         plans_test::Fixture("vista-query.txt");
-    ActivePlanPresenter page(view, runner, displays, 61);
+    ActivePlanPresenter page(view, runner, api, displays, 61, main.Runner());
     page.OpenBrightnessDevice();
     page.Refresh();
+    main.Settle(page);
     EXPECT_TRUE(displays.Display.Policies.empty());
     EXPECT_EQ(page.ACValues[BrightnessSlot], L"100");
     EXPECT_EQ(page.DCValues[BrightnessSlot], L"40");
@@ -112,13 +125,17 @@ TEST(PlansBrightness, VistaShowsTheSchemesSettingAndNeverAsksTheDriver) {
 
 TEST(PlansBrightness, TheDeviceIsClosedOnlyWhenThePageEnds) {
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     {
+        plans_test::MainThread main;
         plans_test::MemoryActivePlanView view;
         sys::FakeConsoleRunner runner;
-        ActivePlanPresenter page(view, runner, displays, 51);
+        ActivePlanPresenter page(view, runner, api, displays, 51, main.Runner());
         page.OpenBrightnessDevice();
         page.Refresh();
+        main.Settle(page);
         page.Refresh();
+        main.Settle(page);
         EXPECT_EQ(displays.Display.Closed, 0);
     }
     EXPECT_EQ(displays.Display.Opened, 1);

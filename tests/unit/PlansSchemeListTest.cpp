@@ -8,6 +8,7 @@
 #include "settingswindow/ActivePlanPresenter.h"
 #include "system/fake/FakeBrightnessDevices.h"
 #include "system/fake/FakeConsoleRunner.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ std::wstring NumberedGuid(int n) {
 class PlansSchemeList : public testing::Test {
 protected:
     ActivePlanPresenter& Page(int osVersionCode) {
-        page = std::make_unique<ActivePlanPresenter>(view, runner, displays, osVersionCode);
+        page = std::make_unique<ActivePlanPresenter>(view, runner, api, displays, osVersionCode,
+                                                     main.Runner());
         page->OpenBrightnessDevice();
         return *page;
     }
@@ -51,9 +53,11 @@ protected:
     }
     std::vector<std::wstring> Commands() const { return runner.CommandTexts(); }
 
+    plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     std::unique_ptr<ActivePlanPresenter> page;
 };
 
@@ -136,6 +140,7 @@ TEST_F(PlansSchemeList, VistaRefreshListsSelectsTheActiveSchemeAndShowsItsQuery)
     VistaFixtures();
     ActivePlanPresenter& p = Page(61);
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(view.Items,
               (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
     EXPECT_EQ(view.Selected, 1);
@@ -162,6 +167,7 @@ TEST_F(PlansSchemeList, VistaTakesTwentySchemesAtMost) {
     runner.Outputs[List] = Output(lines);
     ActivePlanPresenter& p = Page(100);
     p.Refresh();
+    main.Settle(p);
     ASSERT_EQ(view.Items.size(), 20u);
     EXPECT_EQ(view.Items.back(), L"Plan 19");
     EXPECT_EQ(p.SchemeCount, 20);
@@ -175,6 +181,7 @@ TEST_F(PlansSchemeList, VistaTakesTwentySchemesAtMost) {
     // Records beyond the count keep what the earlier refresh left there.
     runner.Outputs[List] = Output({SchemeLine(NumberedGuid(7), L"Only")});
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(p.SchemeCount, 1);
     EXPECT_EQ(p.Schemes[0].Name, L"Only");
     EXPECT_EQ(p.Schemes[1].Name, L"Plan 1");
@@ -186,6 +193,7 @@ TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst)
                 SchemeLine(NumberedGuid(3), L"Three", true)});
     ActivePlanPresenter& p = Page(62);
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(p.ActiveSchemeIndex, 2);
     EXPECT_EQ(p.ActiveSchemeName, L"Three");
     EXPECT_EQ(view.Selected, 2);
@@ -194,6 +202,7 @@ TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst)
         Output({SchemeLine(NumberedGuid(1), L"One"), SchemeLine(NumberedGuid(2), L"Two")});
     runner.Commands.clear();
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(p.ActiveSchemeIndex, 0);
     EXPECT_EQ(p.ActiveSchemeName, L"");
     EXPECT_EQ(view.Selected, 0);
@@ -210,6 +219,7 @@ TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {
         ActivePlanPresenter& p = Page(61);
         p.ActiveSchemeName = L"old";
         p.Refresh();
+        main.Settle(p);
         EXPECT_TRUE(view.Items.empty());
         EXPECT_EQ(view.Selected, -1);
         EXPECT_EQ(p.SchemeCount, 0);
@@ -219,7 +229,9 @@ TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {
         EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
         // A pick with no schemes clears too, and no scheme is made active.
         p.SchemePicked();
+        main.Settle(p);
         p.ActivateChosenScheme();
+        main.Settle(p);
         EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
     }
 }
@@ -230,10 +242,13 @@ TEST_F(PlansSchemeList, VistaLinesWithoutAWholeGuidAreNotSchemes) {
                                    L"Power Scheme GUID: " + PowerSaver + L" (Power saver)"});
     ActivePlanPresenter& p = Page(61);
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(view.Items, std::vector<std::wstring>{L"Balanced"});
     EXPECT_EQ(view.Selected, 0);
     p.ActivateChosenScheme();
+    main.Settle(p);
     view.Pick(p, 0);
+    main.Settle(p);
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced), Query(Balanced)}));
 }
 
@@ -244,6 +259,7 @@ TEST_F(PlansSchemeList, VistaRefreshReadsListsAndValuesInOtherLanguages) {
         runner.Outputs[Query(Balanced)] = Fixture(std::string("vista-query") + c.suffix + ".txt");
         ActivePlanPresenter& p = Page(61);
         p.Refresh();
+        main.Settle(p);
         EXPECT_EQ(view.Items, c.names) << c.suffix;
         EXPECT_EQ(view.Selected, 1) << c.suffix;
         EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced)})) << c.suffix;
@@ -263,8 +279,10 @@ TEST_F(PlansSchemeList, VistaPickShowsThePickedSchemeWithoutActivatingIt) {
     });
     ActivePlanPresenter& p = Page(61);
     p.Refresh();
+    main.Settle(p);
     p.ShowSource(PowerSource::Dc); // DC
     view.Pick(p, 2);
+    main.Settle(p);
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced), Query(PowerSaver)}));
     EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 1 min");
     EXPECT_EQ(view.Value(ValueRow::ProcessorThrottle), L"0% - 0%");
@@ -276,19 +294,26 @@ TEST_F(PlansSchemeList, SetActiveRunsOnlyForAPickThatWasKept) {
     VistaFixtures();
     ActivePlanPresenter& p = Page(61);
     p.Refresh();
+    main.Settle(p);
     const std::vector<std::wstring> shown{List, Query(Balanced)};
 
     p.ActivateChosenScheme(); // nothing picked
+    main.Settle(p);
     EXPECT_EQ(Commands(), shown);
 
     view.Pick(p, 0);
+    main.Settle(p);
     view.Pick(p, 1); // undone
+    main.Settle(p);
     p.ActivateChosenScheme();
+    main.Settle(p);
     EXPECT_EQ(Commands().size(), 4u);
     EXPECT_EQ(Commands().back(), Query(Balanced));
 
     view.Pick(p, 2);
+    main.Settle(p);
     p.ActivateChosenScheme();
+    main.Settle(p);
     EXPECT_EQ(Commands().back(), L"powercfg.exe /SETACTIVE " + PowerSaver);
     const std::vector<std::wstring> commands = Commands();
     EXPECT_EQ(
@@ -304,6 +329,7 @@ TEST_F(PlansSchemeList, XpRefreshListsFromTheFourthLineAndSelectsTheQueriedName)
     displays.State = sys::BrightnessDeviceState::NoDevice;
     ActivePlanPresenter& p = Page(51);
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"Home/Office Desk", L"Portable/Laptop",
                                                      L"Presentation", L"Always On",
                                                      L"Minimal Power Management", L"Max Battery"}));
@@ -324,6 +350,7 @@ TEST_F(PlansSchemeList, XpNameMustMatchExactly) {
     runner.Outputs[QueryActive] = query;
     ActivePlanPresenter& p = Page(52);
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(p.ActiveSchemeName, L"portable/laptop");
     EXPECT_EQ(view.Selected, 0);
     EXPECT_EQ(p.ActiveSchemeIndex, 0);
@@ -333,6 +360,7 @@ TEST_F(PlansSchemeList, XpNameMustMatchExactly) {
     query.replace(query.find(L"portable/laptop"), 15, L"Presentation");
     runner.Outputs[QueryActive] = query;
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(view.Selected, 2);
     EXPECT_EQ(p.ActiveSchemeIndex, 2);
 }
@@ -345,6 +373,7 @@ TEST_F(PlansSchemeList, XpListOfThreeLinesOrNothingClearsTheLabelsAndQueriesNoth
         view.Values.fill(L"old");
         ActivePlanPresenter& p = Page(51);
         p.Refresh();
+        main.Settle(p);
         EXPECT_TRUE(view.Items.empty());
         EXPECT_EQ(p.SchemeCount, 0);
         EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
@@ -360,12 +389,14 @@ TEST_F(PlansSchemeList, XpHasNoLimitAndListsAnErrorTextAsItems) {
     runner.Outputs[List] = Output(lines);
     ActivePlanPresenter& p = Page(51);
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(p.SchemeCount, 30);
     EXPECT_EQ(view.Items.size(), 30u);
     EXPECT_EQ(view.Selected, 0); // the query printed nothing: no name
 
     runner.Outputs[List] = Output({L"", L"Invalid Parameters", L"", L"Usage:", L"  POWERCFG /?"});
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"Usage:", L"  POWERCFG /?"}));
 }
 
@@ -376,20 +407,26 @@ TEST_F(PlansSchemeList, XpPickAndSetActivePassTheNameBetweenQuotes) {
                 L"Portable/Laptop", L"My \"fast\" plan", L"Quiet (night)", L"Max Battery"});
     ActivePlanPresenter& p = Page(51);
     p.Refresh();
+    main.Settle(p);
     EXPECT_EQ(p.ActiveSchemeIndex, 1);
 
     view.Values.fill(L"old");
     view.Pick(p, 2); // a name holding a double quote is never passed
+    main.Settle(p);
     EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
     EXPECT_EQ(Commands().size(), 2u);
     p.ActivateChosenScheme();
+    main.Settle(p);
     EXPECT_EQ(Commands().size(), 2u);
 
     view.Pick(p, 3);
+    main.Settle(p);
     EXPECT_EQ(Commands().back(), L"powercfg.exe /query \"Quiet (night)\"");
     view.Pick(p, 4);
+    main.Settle(p);
     EXPECT_EQ(Commands().back(), L"powercfg.exe /query \"Max Battery\"");
     p.ActivateChosenScheme();
+    main.Settle(p);
     EXPECT_EQ(Commands().back(), L"powercfg.exe -SETACTIVE \"Max Battery\"");
     EXPECT_EQ(runner.Commands.back().Arguments,
               (std::vector<sys::CommandArgument>{{L"-SETACTIVE", false}, {L"Max Battery", true}}));
@@ -404,8 +441,10 @@ TEST_F(PlansSchemeList, XpPickShowsTheQueriedValues) {
                 L"Turn off monitor (DC)      After 1 min"});
     ActivePlanPresenter& p = Page(51);
     p.Refresh();
+    main.Settle(p);
     p.ShowSource(PowerSource::Dc);
     view.Pick(p, 5);
+    main.Settle(p);
     EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 1 min");
     EXPECT_EQ(view.Value(ValueRow::TurnOffHardDisk), L"");
     EXPECT_EQ(view.Value(ValueRow::DisplayBrightness), L"None");
@@ -422,6 +461,7 @@ TEST_F(PlansSchemeList, OtherVersionsLeaveTheListAndLabelsAsTheyWere) {
         ActivePlanPresenter& p = Page(code);
         p.ShowAC = false;
         p.Refresh();
+        main.Settle(p);
         EXPECT_EQ(view.Items, std::vector<std::wstring>{L"kept"}) << code;
         EXPECT_EQ(view.Values[0], L"kept") << code;
         EXPECT_TRUE(runner.Commands.empty()) << code;
@@ -429,7 +469,9 @@ TEST_F(PlansSchemeList, OtherVersionsLeaveTheListAndLabelsAsTheyWere) {
         EXPECT_TRUE(view.DCOn) << code; // the switch pictures are set all the same
         EXPECT_EQ(p.ACValues[BrightnessSlot], L"None") << code;
         p.ActivateChosenScheme();
+        main.Settle(p);
         view.Pick(p, 0);
+        main.Settle(p);
         EXPECT_TRUE(runner.Commands.empty()) << code;
     }
 }

@@ -1,17 +1,56 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "settingswindow/ActivePlanPresenter.h"
 #include "settingswindow/ActivePlanView.h"
+#include "toolkit/Application.h"
+#ifdef _WIN32
+#include "toolkit/win32/Win32Platform.h"
+#else
+#include "toolkit/headless/HeadlessPlatform.h"
+#endif
 
 namespace plans_test {
+
+// Processes messages until the page has no result still to come; fails the
+// test by an exception when they never come.
+inline void Settle(toolkit::Platform& platform, const ActivePlanPresenter& page) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (page.Busy()) {
+        platform.ProcessPendingMessages();
+        if (std::chrono::steady_clock::now() > limit) {
+            throw std::runtime_error("the page's results never came");
+        }
+        std::this_thread::yield();
+    }
+}
+
+// The main thread the page's results come back on: a toolkit (headless, or the
+// real one in the Win32 tests) whose messages the test processes.
+struct MainThread {
+    MainThreadRunner Runner() {
+        return [this](std::function<void()> work, std::stop_token stop) {
+            return application.RunOnMainThread(std::move(work), stop);
+        };
+    }
+    void Settle(const ActivePlanPresenter& page) { plans_test::Settle(platform, page); }
+
+#ifdef _WIN32
+    toolkit::Win32Platform platform{L"Orvalis test"};
+#else
+    toolkit::HeadlessPlatform platform;
+#endif
+    toolkit::Application application{platform};
+};
 
 // A captured `powercfg` output from tests/unit/fixtures/plans (UTF-8, CR LF).
 inline std::wstring Fixture(const std::string& name) {

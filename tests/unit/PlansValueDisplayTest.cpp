@@ -3,16 +3,20 @@
 #include "PlansTestSupport.h"
 #include "system/fake/FakeBrightnessDevices.h"
 #include "system/fake/FakeConsoleRunner.h"
+#include "system/fake/FakePowerSchemes.h"
 
 namespace {
 
 using plans_test::MemoryActivePlanView;
 
 struct Harness {
-    explicit Harness(int osVersionCode) : page(view, runner, displays, osVersionCode) {}
+    explicit Harness(int osVersionCode)
+        : page(view, runner, api, displays, osVersionCode, main.Runner()) {}
+    plans_test::MainThread main;
     MemoryActivePlanView view;
     sys::FakeConsoleRunner runner;
     sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
     ActivePlanPresenter page;
 };
 
@@ -74,6 +78,7 @@ TEST(PlansValueDisplay, RefreshShowsTheSourceLastChosen) {
         plans_test::Fixture("vista-query.txt");
     h.page.ShowSource(PowerSource::Dc);
     h.page.Refresh();
+    h.main.Settle(h.page);
     EXPECT_TRUE(h.view.DCOn);
     EXPECT_EQ(h.view.Values,
               (std::array<std::wstring, 6>{L"After 5 mins", L"After 10 mins", L"After 15 mins",
@@ -88,6 +93,7 @@ TEST(PlansValueDisplay, AnEmptyRefreshEmptiesTheLabelsButKeepsTheArrays) {
     Harness h(61);
     Fill(h.page);
     h.page.Refresh(); // powercfg prints nothing
+    h.main.Settle(h.page);
     EXPECT_EQ(h.view.Values, (std::array<std::wstring, 6>{}));
     h.page.ShowSource(PowerSource::Ac);
     EXPECT_EQ(h.view.Values, (std::array<std::wstring, 6>{L"ac0", L"ac1", L"ac2", L"ac3",

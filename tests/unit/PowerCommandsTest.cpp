@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -29,6 +30,28 @@ std::string Narrow(const std::wstring& text) {
 // The toolbar's commands on a fresh fake machine.
 struct Machine {
     Machine() { fakes.Power.Calls.clear(); } // what the manager's creation asked
+
+    // Runs a command, then processes messages until the power transition that
+    // follows a wake-up's arming has come back to the main thread.
+    void Run(const std::function<void(PowerCommands&)>& command) {
+        const auto transitions = [this] {
+            return std::count_if(fakes.Power.Calls.begin(), fakes.Power.Calls.end(),
+                                 [](const std::string& call) {
+                                     return call.starts_with("SetSuspendState");
+                                 });
+        };
+        const auto before = transitions();
+        command(commands);
+        const auto limit = std::chrono::steady_clock::now() + 20s;
+        while (commands.Manager().LatestWakeUpThread() && transitions() == before) {
+            platform.ProcessPendingMessages();
+            if (std::chrono::steady_clock::now() > limit) {
+                ADD_FAILURE() << "the machine never went down";
+                return;
+            }
+            std::this_thread::yield();
+        }
+    }
 
     // The options as stored, the fields showing them.
     void Stored(const std::function<void(Settings&)>& change) {
@@ -199,7 +222,7 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
             machine.session.Draft.StandByWakeText = c.Fields->StandBy;
             machine.session.Draft.HibernateWakeText = c.Fields->Hibernate;
         }
-        c.Run(machine.commands);
+        machine.Run(c.Run);
         EXPECT_EQ(machine.Observed(), c.Expected);
     }
 }
@@ -220,7 +243,11 @@ TEST(PowerCommands, TheWakeUpIsArmedBeforeTheMachineGoesDown) {
             std::this_thread::sleep_for(100ms);
             machine.fakes.Waitables.ReleaseWaits();
         });
-        hibernate ? machine.commands.Hibernate() : machine.commands.StandBy();
+        machine.Run([&](PowerCommands& commands) {
+            hibernate ? commands.Hibernate() : commands.StandBy();
+            // The command returned at once: the message loop is not held meanwhile.
+            EXPECT_TRUE(machine.fakes.Power.Calls.empty());
+        });
         EXPECT_EQ(machine.fakes.Waitables.TimerCalls().size(), 1u);
         EXPECT_TRUE(machine.commands.Manager().IsWakeUpTimerEnabled());
         EXPECT_EQ(machine.fakes.Power.Calls.size(), 2u);
@@ -234,17 +261,17 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
         s.StandByWakeDelay = 120;
     });
     machine.fakes.Waitables.FailTimerSetting = true;
-    machine.commands.StandBy();
+    machine.Run(&PowerCommands::StandBy);
     EXPECT_FALSE(machine.commands.Manager().IsWakeUpTimerEnabled());
     EXPECT_EQ(machine.fakes.Power.Calls.back(), "SetSuspendState(false, false)");
 
     // A second stand-by keeps the first due time and goes down all the same.
     machine.fakes.Waitables.FailTimerSetting = false;
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 600; });
-    machine.commands.StandBy();
+    machine.Run(&PowerCommands::StandBy);
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 60; });
     machine.fakes.Power.Calls.clear();
-    machine.commands.StandBy();
+    machine.Run(&PowerCommands::StandBy);
     EXPECT_EQ(machine.Observed(), (Calls{"SetWaitableTimer(+120s)", "SetWaitableTimer(+600s)",
                                          "IsSuspendAllowed()", "SetSuspendState(false, false)"}));
 }

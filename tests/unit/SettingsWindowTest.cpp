@@ -52,8 +52,10 @@ protected:
     }
     void Show() {
         window->Show();
-        platform.ProcessPendingMessages();
+        Settle();
     }
+    // Hands the Active Plan page's results back until none are to come.
+    void Settle() { plans_test::Settle(platform, Plans().Presenter()); }
     WindowId Id() const { return window->Handle(); }
     void Press(const toolkit::GraphicControl& control, MouseButton button = MouseButton::Left) {
         platform.ButtonDown(Id(), button, control.Left() + 3, control.Top() + 3);
@@ -145,6 +147,7 @@ TEST_F(SettingsWindowTest, PageOnViewFollowsTheTabsAndIsKeptAcrossShows) {
     EXPECT_TRUE(Plans().SchemeList().Visible());
 
     window->Hide();
+    Settle();
     Show();
     EXPECT_TRUE(onView(Page::ActivePlan));
     EXPECT_TRUE(tabColors(Page::ActivePlan));
@@ -270,6 +273,7 @@ TEST_F(SettingsWindowTest, NoFieldHasTheFocusWhenTheWindowOpens) {
     Show();
     platform.ClickChild(OpacityField().Handle());
     window->Hide();
+    Settle();
     Show();
     EXPECT_EQ(platform.FocusedWindow(), Id());
 }
@@ -345,6 +349,7 @@ TEST_F(SettingsWindowTest, OpacityFieldIsStoredWithinOneToAHundred) {
         Type(OpacityField(), c.Typed);
         EXPECT_EQ(OpacityField().Text(), c.Shown);
         window->Hide();
+        Settle();
         EXPECT_EQ(session.Options.OpacityPercent, c.Percent);
         EXPECT_TRUE(platform.ErrorBoxes().empty());
         for (WindowId id : {toolbar->Handle(), Id()}) {
@@ -363,6 +368,7 @@ TEST_F(SettingsWindowTest, OpacitySwitchedOffLeavesBothWindowsOpaqueAndStoresThe
     OpacityField().SetText(L"");
     Type(OpacityField(), L"50");
     window->Hide();
+    Settle();
     EXPECT_EQ(session.Options.OpacityPercent, 50);
     EXPECT_FALSE(platform.Window(toolbar->Handle()).AlphaBlend);
     EXPECT_FALSE(platform.Window(Id()).AlphaBlend);
@@ -375,6 +381,7 @@ TEST_F(SettingsWindowTest, HideStoresThenAppliesInOrder) {
     Type(StandByWakeField(), L"0130");
     window->SelectPage(Page::ActivePlan);
     platform.PickItem(Plans().SchemeList().Handle(), 0);
+    Settle();
 
     // The file first, with the fields read, then the countdown and the shortcut.
     session.OpacityApplied.insert(session.OpacityApplied.begin(), [&](Opacity) {
@@ -392,6 +399,7 @@ TEST_F(SettingsWindowTest, HideStoresThenAppliesInOrder) {
         EXPECT_TRUE(SetActiveCommands().empty());
     });
     window->Hide();
+    Settle();
     EXPECT_EQ(log, (std::vector<std::string>{"opacity", "tray on"}));
     EXPECT_EQ(SetActiveCommands(),
               std::vector<std::wstring>{L"powercfg.exe /SETACTIVE " + HighPerformance});
@@ -407,6 +415,7 @@ TEST_F(SettingsWindowTest, HideStoresThenAppliesInOrder) {
     Press(Switch(&Settings::AutoRun).Picture);
     Press(Switch(&Settings::ShowTrayIcon).Picture);
     window->Hide();
+    Settle();
     EXPECT_EQ(log, (std::vector<std::string>{"dock", "opacity", "tray off"}));
     EXPECT_FALSE(session.AutoHide.Running());
     EXPECT_EQ(fakes.Links.Saves, 1); // removed, not made again
@@ -418,8 +427,10 @@ TEST_F(SettingsWindowTest, UnwritableSettingsFileStopsTheHideBeforeAnythingIsApp
     Press(Switch(&Settings::ForceRestart).Picture);
     window->SelectPage(Page::ActivePlan);
     platform.PickItem(Plans().SchemeList().Handle(), 2);
+    Settle();
     files.FailWrites = true;
     window->Hide();
+    Settle();
     EXPECT_FALSE(window->Visible());
     EXPECT_EQ(platform.ErrorBoxes().size(), 1u);
     EXPECT_TRUE(log.empty());
@@ -443,6 +454,7 @@ TEST_F(SettingsWindowTest, ShortcutFailureStopsTheHideAfterTheFileWasWritten) {
     Type(OpacityField(), L"50");
     fakes.Links.FailCreation = true;
     window->Hide();
+    Settle();
     EXPECT_EQ(files.Writes, 1);
     EXPECT_TRUE(session.AutoHide.Running()); // the countdown came before the shortcut
     EXPECT_TRUE(log.empty());
@@ -491,15 +503,30 @@ TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherSche
 
     const std::size_t before = fakes.Console.Commands.size();
     platform.PickItem(list.Handle(), 0);
+    Settle();
     EXPECT_EQ(fakes.Console.CommandTexts().at(before), L"powercfg.exe /query " + HighPerformance);
     platform.PickItem(list.Handle(), 1); // back to the active one
+    Settle();
     window->Hide();
+    Settle();
     EXPECT_TRUE(SetActiveCommands().empty());
 
     Show();
     EXPECT_FALSE(Plans().AcSwitch().On()); // DC kept across shows
     window->Hide();
+    Settle();
     EXPECT_TRUE(SetActiveCommands().empty());
+}
+
+TEST_F(SettingsWindowTest, ThePlanPageFillsAfterTheShowAndAlsoWhenHiddenMeanwhile) {
+    Create();
+    window->Show(); // the window is up before any scheme is read
+    EXPECT_TRUE(window->Visible());
+    window->Hide();
+    Settle();
+    EXPECT_EQ(Plans().SchemeList().ItemCount(), 3);
+    EXPECT_EQ(Plans().ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 20 mins");
+    EXPECT_EQ(Plans().Presenter().ActiveSchemeName, L"Balanced");
 }
 
 TEST_F(SettingsWindowTest, KeyboardMovesThroughThePageAndSpaceTogglesASwitch) {

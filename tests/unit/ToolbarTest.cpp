@@ -365,6 +365,7 @@ TEST_F(Toolbar, StandByArmsTheWakeUpFromTheFieldAsTypedNotFromTheStoredDelay) {
     ASSERT_EQ(field.Text(), L"01:30");
 
     Click(Command::StandBy);
+    ASSERT_TRUE(program.Toolbar->Commands().Manager().WaitForWakeUpTimerArming());
     const auto timers = fakes.Waitables.TimerCalls();
     ASSERT_EQ(timers.size(), 1u);
     EXPECT_EQ((timers[0].Due - fakes.Waitables.UtcNow()) / sys::FileTimeTicksPerSecond, 5400);

@@ -14,10 +14,12 @@
 #include "TemporaryFolder.h"
 #include "plans/PowercfgCommands.h"
 #include "settingswindow/ActivePlanPresenter.h"
+#include "system/power/SystemPowerSchemes.h"
 #include "system/win32/SystemFolder.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32OsVersion.h"
+#include "system/win32/Win32PowerPrimitives.h"
 
 namespace {
 
@@ -353,9 +355,13 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterListsShowsAndSwitchesThroughPower
         WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", Fixture("vista-query.txt")));
     SetEnvironment(L"ORVALIS_POWERCFG_DIR", fixtures);
     sys::Win32BrightnessDevices displays;
+    sys::Win32PowerPrimitives primitives;
+    sys::SystemPowerSchemes api(primitives); // Wine's: the powercfg route
+    plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
-    ActivePlanPresenter page(view, runner, displays, 61);
+    ActivePlanPresenter page(view, runner, api, displays, 61, main.Runner());
     page.Refresh();
+    main.Settle(page);
     EXPECT_EQ(view.Items,
               (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
     EXPECT_EQ(view.Selected, 1);
@@ -363,8 +369,10 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterListsShowsAndSwitchesThroughPower
     EXPECT_EQ(view.Values[4], L"5% - 100%");
     view.Selected = 2;
     page.SchemePicked();
+    main.Settle(page);
     EXPECT_EQ(view.Values[0], L"Never"); // no fixture for Power saver: nothing printed
     page.ActivateChosenScheme();
+    main.Settle(page);
 
     const std::vector<PowercfgRun> runs = ReadRuns(log);
     ASSERT_EQ(runs.size(), 4u);
@@ -394,6 +402,7 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterReadsOtherLanguagesInTheConsoleCo
     SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", L"7"); // characters split between reads
     const std::wstring balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
     int languages = 0;
+    plans_test::MainThread main;
     for (const plans_test::LanguageFixture& c : plans_test::OtherLanguages) {
         const std::string suffix = c.suffix;
         const std::string list =
@@ -407,9 +416,12 @@ TEST_F(PlansWin32Runner, TheActivePlanPresenterReadsOtherLanguagesInTheConsoleCo
         ASSERT_TRUE(WriteFileBytes(fixtures + L"\\-list.txt", list));
         ASSERT_TRUE(WriteFileBytes(fixtures + L"\\_query " + balanced + L".txt", query));
         sys::Win32BrightnessDevices displays;
+        sys::Win32PowerPrimitives primitives;
+        sys::SystemPowerSchemes api(primitives); // Wine's: the powercfg route
         plans_test::MemoryActivePlanView view;
-        ActivePlanPresenter page(view, runner, displays, 61);
+        ActivePlanPresenter page(view, runner, api, displays, 61, main.Runner());
         page.Refresh();
+        main.Settle(page);
         EXPECT_EQ(view.Items, c.names) << c.suffix;
         EXPECT_EQ(view.Selected, 1) << c.suffix;
         EXPECT_EQ(view.Values[0], L"After 10 mins") << c.suffix;
@@ -462,6 +474,8 @@ TEST(PlansWin32Decoder, RealMultiByteCodePagesKeepSplitCharactersWhole) {
 
 TEST(PlansWin32Brightness, WineGivesNoLevel) {
     sys::Win32BrightnessDevices displays;
+    sys::Win32PowerPrimitives primitives;
+    sys::SystemPowerSchemes api(primitives); // Wine's: the powercfg route
     sys::OpenedBrightnessDevice opened = displays.OpenBrightnessDevice();
     if (opened.State == sys::BrightnessDeviceState::Open) {
         ASSERT_TRUE(opened.Device);
@@ -471,11 +485,13 @@ TEST(PlansWin32Brightness, WineGivesNoLevel) {
         EXPECT_FALSE(opened.Device);
     }
     // The page then shows "None" in the XP style.
+    plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
     sys::Win32ConsoleRunner runner;
-    ActivePlanPresenter page(view, runner, displays, 51);
+    ActivePlanPresenter page(view, runner, api, displays, 51, main.Runner());
     page.OpenBrightnessDevice();
     page.Refresh();
+    main.Settle(page);
     EXPECT_EQ(page.ACValues[BrightnessSlot], L"None");
     EXPECT_EQ(page.DCValues[BrightnessSlot], L"None");
 }

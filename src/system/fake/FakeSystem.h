@@ -11,6 +11,7 @@
 #include "system/fake/FakeOsVersion.h"
 #include "system/fake/FakePointerHook.h"
 #include "system/fake/FakePowerCalls.h"
+#include "system/fake/FakePowerSchemes.h"
 #include "system/fake/FakeShell.h"
 #include "system/fake/FakeShellFolders.h"
 #include "system/fake/FakeShellLinks.h"
@@ -30,6 +31,7 @@ struct FakeSystem {
     FakeWaitableObjects Waitables;
 
     FakeConsoleRunner Console;
+    FakePowerSchemes Schemes;
     FakeBrightnessDevices Brightness;
     FakeOsVersion Version;
     FakeShellLinks Links;
@@ -39,8 +41,8 @@ struct FakeSystem {
     FakePointerHook Hook;
 
     System View() {
-        return {Mutexes,    Folders, Files, Desktop,  HotKeys,  Power, Waitables, Console,
-                Brightness, Version, Links, Keyboard, Commands, Shell, Hook};
+        return {Mutexes, Folders,    Files,   Desktop, HotKeys,  Power,    Waitables, Console,
+                Schemes, Brightness, Version, Links,   Keyboard, Commands, Shell,     Hook};
     }
 };
 

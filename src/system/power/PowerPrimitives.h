@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "system/Guid.h"
 #include "system/OwnedHandle.h"
 
 namespace sys {
@@ -44,6 +45,23 @@ public:
     virtual std::uint8_t CallBooleanFunction(EntryPoint function) = 0;
     // Calls the LockWorkStation entry point found in the user-interface module.
     virtual std::int32_t CallLockWorkStation(EntryPoint function) = 0;
+
+    // The power-management API's entry points (Vista and later), found in the
+    // power-profile library. Each returns the system's error code, 0 for success.
+    // PowerGetActiveScheme; the memory the system returns is freed here.
+    virtual std::uint32_t CallGetActiveScheme(EntryPoint function, Guid& scheme) = 0;
+    // PowerEnumerate for the schemes.
+    virtual std::uint32_t CallEnumerateSchemes(EntryPoint function, std::uint32_t index,
+                                               Guid& scheme) = 0;
+    // PowerReadFriendlyName of a scheme.
+    virtual std::uint32_t CallReadFriendlyName(EntryPoint function, const Guid& scheme,
+                                               std::wstring& name) = 0;
+    // PowerReadACValueIndex or PowerReadDCValueIndex, which share their form.
+    virtual std::uint32_t CallReadValueIndex(EntryPoint function, const Guid& scheme,
+                                             const Guid& subgroup, const Guid& setting,
+                                             std::uint32_t& index) = 0;
+    // PowerSetActiveScheme.
+    virtual std::uint32_t CallSetActiveScheme(EntryPoint function, const Guid& scheme) = 0;
 
     virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
     virtual bool SetSystemPowerState(bool suspend, bool force) = 0;

@@ -49,8 +49,15 @@ private:
 
 FakePowerPrimitives::FakePowerPrimitives()
     : Privileges{{L"SeShutdownPrivilege", Luid{19, 0}}},
-      SystemLibraries{
-          {L"powrprof.dll", {{"IsPwrSuspendAllowed", 1}, {"IsPwrHibernateAllowed", 1}}}},
+      SystemLibraries{{L"powrprof.dll",
+                       {{"IsPwrSuspendAllowed", 1},
+                        {"IsPwrHibernateAllowed", 1},
+                        {"PowerGetActiveScheme", 0},
+                        {"PowerEnumerate", 0},
+                        {"PowerReadFriendlyName", 0},
+                        {"PowerReadACValueIndex", 0},
+                        {"PowerReadDCValueIndex", 0},
+                        {"PowerSetActiveScheme", 0}}}},
       LoadedModules{{L"USER32.DLL", {{"LockWorkStation", 1}}}} {}
 
 std::unique_ptr<OwnedHandle> FakePowerPrimitives::OpenProcessToken(std::uint32_t access) {
@@ -137,6 +144,33 @@ std::uint8_t FakePowerPrimitives::CallBooleanFunction(EntryPoint function) {
 
 std::int32_t FakePowerPrimitives::CallLockWorkStation(EntryPoint function) {
     return Answer(function, "BOOL");
+}
+
+std::uint32_t FakePowerPrimitives::CallGetActiveScheme(EntryPoint function, Guid&) {
+    Answer(function, "DWORD");
+    return PowerSchemeError;
+}
+
+std::uint32_t FakePowerPrimitives::CallEnumerateSchemes(EntryPoint function, std::uint32_t, Guid&) {
+    Answer(function, "DWORD");
+    return PowerSchemeError;
+}
+
+std::uint32_t FakePowerPrimitives::CallReadFriendlyName(EntryPoint function, const Guid&,
+                                                        std::wstring&) {
+    Answer(function, "DWORD");
+    return PowerSchemeError;
+}
+
+std::uint32_t FakePowerPrimitives::CallReadValueIndex(EntryPoint function, const Guid&, const Guid&,
+                                                      const Guid&, std::uint32_t&) {
+    Answer(function, "DWORD");
+    return PowerSchemeError;
+}
+
+std::uint32_t FakePowerPrimitives::CallSetActiveScheme(EntryPoint function, const Guid&) {
+    Answer(function, "DWORD");
+    return PowerSchemeError;
 }
 
 bool FakePowerPrimitives::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {

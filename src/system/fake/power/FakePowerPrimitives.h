@@ -26,6 +26,14 @@ public:
     EntryPoint FindEntryPoint(ModuleId module, const std::string& name) override;
     std::uint8_t CallBooleanFunction(EntryPoint function) override;
     std::int32_t CallLockWorkStation(EntryPoint function) override;
+    std::uint32_t CallGetActiveScheme(EntryPoint function, Guid& scheme) override;
+    std::uint32_t CallEnumerateSchemes(EntryPoint function, std::uint32_t index,
+                                       Guid& scheme) override;
+    std::uint32_t CallReadFriendlyName(EntryPoint function, const Guid& scheme,
+                                       std::wstring& name) override;
+    std::uint32_t CallReadValueIndex(EntryPoint function, const Guid& scheme, const Guid& subgroup,
+                                     const Guid& setting, std::uint32_t& index) override;
+    std::uint32_t CallSetActiveScheme(EntryPoint function, const Guid& scheme) override;
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     bool SetSystemPowerState(bool suspend, bool force) override;
 
@@ -37,6 +45,9 @@ public:
     std::map<std::wstring, Entries> LoadedModules;   // already in the process
     bool ExitWindowsExSucceeds = true;
     bool SetSystemPowerStateSucceeds = true;
+    // What every power-scheme call answers: by default, as Wine's library does,
+    // ERROR_CALL_NOT_IMPLEMENTED.
+    std::uint32_t PowerSchemeError = 120;
 
     // What happened: every call in order, as "Name(arguments)".
     std::vector<std::string> Calls;

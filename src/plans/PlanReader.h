@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "plans/SchemeListing.h"
+
+// How the Active Plan page reads and switches the machine's power schemes. The
+// calls may take long (a console tool's run), so the page makes them off the
+// user-interface thread.
+class PlanReader {
+public:
+    virtual ~PlanReader() = default;
+
+    virtual SchemeListing ReadSchemes() = 0;
+    // None when the scheme is never asked about (a name or GUID that is never
+    // put into a command): the page then clears its values.
+    virtual std::optional<SchemeValues> ReadValues(const PowerScheme& scheme) = 0;
+    // Makes the scheme the active one; the outcome is not examined.
+    virtual void Activate(const PowerScheme& scheme) = 0;
+};

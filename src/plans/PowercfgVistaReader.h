@@ -1,0 +1,18 @@
+#pragma once
+
+#include "plans/PlanReader.h"
+#include "system/ConsoleRunner.h"
+
+// The schemes through `powercfg` in the Vista output style: list lines read
+// whatever language their labels are in, schemes passed by GUID.
+class PowercfgVistaReader : public PlanReader {
+public:
+    explicit PowercfgVistaReader(sys::ConsoleRunner& runner) : runner_(runner) {}
+
+    SchemeListing ReadSchemes() override;
+    std::optional<SchemeValues> ReadValues(const PowerScheme& scheme) override;
+    void Activate(const PowerScheme& scheme) override;
+
+private:
+    sys::ConsoleRunner& runner_;
+};

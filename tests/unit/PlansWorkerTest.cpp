@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "PlansTestSupport.h"
+#include "system/CommandLineQuoting.h"
+#include "system/fake/FakeBrightnessDevices.h"
+#include "system/fake/FakePowerSchemes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using plans_test::Fixture;
+
+const std::wstring Balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
+const std::wstring PowerSaver = L"a1841308-3541-4fab-bc81-f71556f20b4a";
+const std::wstring List = L"powercfg.exe -list";
+const std::wstring QueryBalanced = L"powercfg.exe /query " + Balanced;
+const std::wstring QuerySaver = L"powercfg.exe /query " + PowerSaver;
+const std::wstring SetSaver = L"powercfg.exe /SETACTIVE " + PowerSaver;
+
+// Answers like the fake runner, but each run ends only when the test lets it,
+// and never on the main thread; counts the runs that overlapped.
+class GatedRunner : public sys::ConsoleRunner {
+public:
+    explicit GatedRunner(std::thread::id mainThread) : mainThread_(mainThread) {}
+
+    std::wstring RunCommandCapture(const sys::ConsoleCommand& command) override {
+        std::unique_lock lock(mutex_);
+        EXPECT_NE(std::this_thread::get_id(), mainThread_);
+        started_.push_back(sys::CommandText(command));
+        mostAtOnce_ = std::max(mostAtOnce_, ++running_);
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return allowed_ > 0; });
+        --allowed_;
+        --running_;
+        ++ended_;
+        changed_.notify_all();
+        const auto found = Outputs.find(sys::CommandText(command));
+        return found == Outputs.end() ? std::wstring() : found->second;
+    }
+
+    // Lets `runs` more runs end.
+    void Let(int runs) {
+        std::lock_guard lock(mutex_);
+        allowed_ += runs;
+        changed_.notify_all();
+    }
+    void WaitUntilEnded(int runs) {
+        std::unique_lock lock(mutex_);
+        ASSERT_TRUE(changed_.wait_for(lock, 20s, [&] { return ended_ >= runs; }));
+    }
+    std::vector<std::wstring> Started() {
+        std::lock_guard lock(mutex_);
+        return started_;
+    }
+    int MostAtOnce() {
+        std::lock_guard lock(mutex_);
+        return mostAtOnce_;
+    }
+
+    std::map<std::wstring, std::wstring> Outputs; // set before the runs
+
+private:
+    std::thread::id mainThread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::wstring> started_;
+    int running_ = 0;
+    int mostAtOnce_ = 0;
+    int allowed_ = 0;
+    int ended_ = 0;
+};
+
+class PlansWorker : public testing::Test {
+protected:
+    PlansWorker() {
+        runner.Outputs[List] = Fixture("vista-list.txt");
+        runner.Outputs[QueryBalanced] = Fixture("vista-query.txt");
+        runner.Outputs[QuerySaver] = plans_test::Output(
+            {L"  Power Setting GUID: 3c0bc021-c8a8-4e07-a973-6b14cbcb2b7e  (Turn off display)",
+             L"    Current AC Power Setting Index: 0x00000078",
+             L"    Current DC Power Setting Index: 0x0000003c"});
+        page =
+            std::make_unique<ActivePlanPresenter>(view, runner, api, displays, 61, main.Runner());
+    }
+    // A refresh whose two runs are let through at once.
+    void ShownOnce() {
+        runner.Let(2);
+        page->Refresh();
+        main.Settle(*page);
+    }
+
+    plans_test::MainThread main;
+    plans_test::MemoryActivePlanView view;
+    GatedRunner runner{std::this_thread::get_id()};
+    sys::FakeBrightnessDevices displays;
+    sys::FakePowerSchemes api;
+    std::unique_ptr<ActivePlanPresenter> page;
+};
+
+TEST_F(PlansWorker, ResultsComeBackThroughTheMessageLoopAndTheOldValuesStayUntilThen) {
+    ShownOnce();
+    const auto shown = view.Values;
+    ASSERT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 10 mins");
+
+    runner.Outputs[QueryBalanced] = runner.Outputs[QuerySaver]; // the scheme changed meanwhile
+    page->Refresh();                                            // returns while the runs wait
+    EXPECT_TRUE(page->Busy());
+    runner.Let(2);
+    runner.WaitUntilEnded(4);
+    EXPECT_EQ(view.Values, shown); // nothing shown before the main thread takes it
+    EXPECT_EQ(view.Items.size(), 3u);
+    main.Settle(*page);
+    EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 2 mins");
+    EXPECT_FALSE(page->Busy());
+}
+
+TEST_F(PlansWorker, AShowsQueriesAPickAndAHideRunInTurnAndAStalePickIsNotShown) {
+    ShownOnce();
+    // Shown again; before the list comes, the user picks from the list on view
+    // and hides the window.
+    page->Refresh();
+    view.Pick(*page, 2);
+    page->ActivateChosenScheme();
+    runner.Let(4);
+    main.Settle(*page);
+    EXPECT_EQ(runner.Started(), (std::vector<std::wstring>{List, QueryBalanced, List, QueryBalanced,
+                                                           QuerySaver, SetSaver}));
+    EXPECT_EQ(runner.MostAtOnce(), 1);
+    // The fresh list replaced the one picked from: its selection and values stay.
+    EXPECT_EQ(view.Selected, 1);
+    EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 10 mins");
+}
+
+TEST_F(PlansWorker, AQueuedSchemeChangeStillRunsWhenThePageGoesAway) {
+    ShownOnce();
+    page->Refresh();
+    view.Selected = 2;
+    page->ActivateChosenScheme();
+    std::jthread letter([this] {
+        std::this_thread::sleep_for(50ms);
+        runner.Let(3);
+    });
+    page.reset(); // waits for the queued runs, hands nothing back
+    EXPECT_EQ(runner.Started().back(), SetSaver);
+    EXPECT_EQ(runner.Started().size(), 5u);
+}
+
+} // namespace
