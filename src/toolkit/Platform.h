@@ -40,6 +40,11 @@ public:
     // The machine resumed from stand-by or hibernation, or the session was
     // unlocked (for windows created with SessionNotifications).
     virtual void SessionResumed() = 0;
+    // The monitors, their resolution or a work area changed.
+    virtual void DisplayChanged() = 0;
+    // The session ends (sign-out, restart or shut-down): the process may be
+    // ended as soon as this returns.
+    virtual void SessionEnding() = 0;
 
 protected:
     ~WindowEvents() = default;

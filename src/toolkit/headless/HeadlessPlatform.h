@@ -108,6 +108,10 @@ public:
     void Advance(unsigned milliseconds);
     void PressHotKey(WindowId id, int hotKeyId);
     void ResumeSession(WindowId id);
+    // What the system tells every top-level window, in creation order: the
+    // monitors or a work area changed; the session ends.
+    void ChangeDisplay();
+    void EndSession();
     // The program's tray icons in creation order; they live as long as the platform.
     const std::vector<TrayRecord>& TrayIcons() const { return trays_; }
     void ClickTrayIcon(int index);
@@ -149,6 +153,7 @@ private:
     Point PointIn(WindowId target, WindowId source, int x, int y) const;
     ShiftState Held(ShiftState keys) const;
     void PaintPending();
+    void ToEveryWindow(void (WindowEvents::*event)());
     class HeadlessTimer;
     class HeadlessTrayIcon;
     struct TimerRecord {

@@ -226,6 +226,21 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             events_.SessionResumed();
         }
         return 0;
+    case WM_DISPLAYCHANGE:
+        events_.DisplayChanged();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) {
+            events_.DisplayChanged();
+        }
+        return 0;
+    // WM_QUERYENDSESSION keeps its default answer, yes: another program may
+    // still refuse, so the work waits for WM_ENDSESSION, which says the end is sure.
+    case WM_ENDSESSION:
+        if (wParam) {
+            events_.SessionEnding();
+        }
+        return 0;
     case WM_CAPTURECHANGED:
         if (holdsPointer_ && reinterpret_cast<HWND>(lParam) != window_.get()) {
             CaptureLost();
