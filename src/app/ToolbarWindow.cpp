@@ -68,6 +68,8 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     OnHotKey = [this](Component&, int) { OnHotKeyPressed(); };
     OnSessionResumed = [this](Component&) { RenewHookAndHotKey(); };
     OnDisplayChanged = [this](Component&) { Redock(); };
+    // Started again from the Start menu: the user wants the toolbar, as by the hot key.
+    OnAnotherCopyStarted = [this](Component&) { OnHotKeyPressed(); };
     // The shell keeps an icon whose program has gone until the pointer passes over it.
     OnSessionEnding = [this](Component&) { trayIcon_.SetVisible(false); };
 

@@ -287,6 +287,10 @@ void Form::SessionEnding() {
     Fire(OnSessionEnding);
 }
 
+void Form::AnotherCopyStarted() {
+    Fire(OnAnotherCopyStarted);
+}
+
 void Form::Fire(const NotifyEvent& event) {
     if (event) {
         application_.Dispatch([&] { event(*this); });

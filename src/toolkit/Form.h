@@ -101,6 +101,8 @@ public:
     // The session ends; the process may be ended once the handler returns, so
     // it does only what must not be lost, and quickly.
     NotifyEvent OnSessionEnding;
+    // The program was started again while this copy runs; for the main form.
+    NotifyEvent OnAnotherCopyStarted;
 
     // Called by the application object: makes the window, then runs OnCreate.
     void Create();
@@ -140,6 +142,7 @@ private:
     void SessionResumed() override;
     void DisplayChanged() override;
     void SessionEnding() override;
+    void AnotherCopyStarted() override;
     void Fire(const NotifyEvent& event);
 
     Application& application_;

@@ -247,6 +247,17 @@ TEST_F(Toolbar, HotKeyAfterASlideReturnsWithoutRaisingAndRearms) {
     EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
 }
 
+TEST_F(Toolbar, AnotherStartBringsItBackAsTheHotKeyDoes) {
+    Start();
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    platform.Advance(3000);
+    ASSERT_EQ(Bar().Left(), ScreenWidth + 15);
+    platform.StartAnotherCopy(Id());
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+    EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
+    EXPECT_TRUE(Bar().HideTimerRunning());
+}
+
 TEST_F(Toolbar, TrayClickReturnsRaisesAndRearms) {
     Start();
     platform.Advance(3000);

@@ -358,6 +358,13 @@ void HeadlessPlatform::EndSession() {
     ToEveryWindow(&WindowEvents::SessionEnding);
 }
 
+void HeadlessPlatform::StartAnotherCopy(WindowId id) {
+    WindowRecord& record = windows_.at(id);
+    if (!record.Destroyed) {
+        record.Events->AnotherCopyStarted();
+    }
+}
+
 void HeadlessPlatform::ToEveryWindow(void (WindowEvents::*event)()) {
     for (const WindowId id : WindowsInCreationOrder()) {
         const WindowRecord& record = windows_.at(id);
