@@ -1,5 +1,5 @@
 // The pointer hook's own work per event: the edge decision, for points away
-// from the edges (almost every event) and at them.
+// from the edges (almost every event), at them and on a monitor beside them.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -26,6 +26,7 @@ BENCHMARK_CAPTURE(Decide, MiddleOfTheScreen, std::array{960, 540});
 BENCHMARK_CAPTURE(Decide, AboveTheBand, std::array{1, 100});
 BENCHMARK_CAPTURE(Decide, LeftEdgeInTheBand, std::array{0, 400});
 BENCHMARK_CAPTURE(Decide, RightEdgeInTheBand, std::array{1919, 400});
+BENCHMARK_CAPTURE(Decide, MonitorLeftOfThePrimary, std::array{-800, 400});
 
 } // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Which screen edges a pointer position touches within the toolbar's band: its
-// rows from the top to the top + 430, both included. x <= 1 is the left edge and
-// x >= screen width - 2 the right one, also on monitors beyond either side.
+// Which edges of the primary monitor a pointer position touches within the
+// toolbar's band: its rows from the top to the top + 430, both included. The
+// primary monitor's two outer columns at each side are its edges: a pointer on
+// a monitor beside it touches neither.
 struct EdgeTouch {
     bool Left = false;
     bool Right = false;
@@ -15,5 +16,5 @@ inline EdgeTouch TouchedEdges(int x, int y, int toolbarTop, int screenWidth) {
     if (y < toolbarTop || y > toolbarTop + BandRows) {
         return {};
     }
-    return {x <= 1, x >= screenWidth - 2};
+    return {x >= 0 && x <= 1, x >= screenWidth - 2 && x < screenWidth};
 }

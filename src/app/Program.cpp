@@ -21,7 +21,9 @@ int Program::Main() {
 bool Program::Start() {
     auto mutex = system_.Mutexes.CreateNamedMutex(ProgramName);
     if (!mutex.Handle || mutex.AlreadyExisted) {
-        return false; // another copy runs: end silently
+        // Another copy runs: it brings its toolbar back, and this one ends silently.
+        Application.GetPlatform().CallRunningCopy(ProgramName);
+        return false;
     }
     instanceMutex_ = std::move(mutex.Handle);
     Application.Title = ProgramName;

@@ -52,7 +52,8 @@ constexpr CommandLook Looks[ToolbarWindow::CommandCount] = {
 ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& session,
                              sys::System& system)
     : Form(application), session_(session), system_(system),
-      commands_(session, system, application), trayIcon_(application) {
+      commands_(session, system, application), trayIcon_(application),
+      docking_(system.Desktop.Monitors(), ToolbarWidth, ToolbarHeight) {
     Caption = ProgramName;
     SetBounds(UndockedBounds);
     SetColor(ToolbarColor);
@@ -66,6 +67,11 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     OnMouseMove = [this](Component&, toolkit::ShiftState, int, int) { session_.AutoHide.Start(); };
     OnHotKey = [this](Component&, int) { OnHotKeyPressed(); };
     OnSessionResumed = [this](Component&) { RenewHookAndHotKey(); };
+    OnDisplayChanged = [this](Component&) { Redock(); };
+    // Started again from the Start menu: the user wants the toolbar, as by the hot key.
+    OnAnotherCopyStarted = [this](Component&) { OnHotKeyPressed(); };
+    // The shell keeps an icon whose program has gone until the pointer passes over it.
+    OnSessionEnding = [this](Component&) { trayIcon_.SetVisible(false); };
 
     session_.AutoHide.OnRunOut = [this] { AutoHideRanOut(); };
     session_.DockRequested.push_back([this] { SetLeft(DockedLeftPosition()); });
@@ -162,8 +168,8 @@ void ToolbarWindow::FormCreate(Component&) {
     session_.LoadOptions();
 
     session_.DockedLeft = true;
-    SetLeft(0);
-    SetTop((system_.Desktop.PrimaryScreenHeight() - ToolbarHeight) / 2);
+    SetLeft(docking_.DockedLeft(true));
+    SetTop(docking_.Top());
     session_.Apply(ApplyMoment::StartUp);
 }
 
@@ -209,7 +215,17 @@ void ToolbarWindow::RenewHookAndHotKey() {
 }
 
 int ToolbarWindow::DockedLeftPosition() const {
-    return session_.DockedLeft ? 0 : system_.Desktop.PrimaryScreenWidth() - ToolbarWidth;
+    return docking_.DockedLeft(session_.DockedLeft);
+}
+
+void ToolbarWindow::Redock() {
+    const bool away = Left() == docking_.AwayLeft(session_.DockedLeft);
+    docking_ = DockingGeometry(system_.Desktop.Monitors(), ToolbarWidth, ToolbarHeight);
+    SetTop(docking_.Top());
+    SetLeft(away ? docking_.AwayLeft(session_.DockedLeft) : DockedLeftPosition());
+    if (SettingsWindowVisible()) {
+        PlaceSettingsWindow();
+    }
 }
 
 void ToolbarWindow::AutoHideRanOut() {
@@ -220,10 +236,11 @@ void ToolbarWindow::AutoHideRanOut() {
 }
 
 // Seven steps of 1, 4, 9 ... 49 pixels, 140 in all, each from where the toolbar
-// is then. Messages are handled between the steps, so the pointer hook, the hot
-// key or the tray icon may bring the toolbar back meanwhile: the slide then
-// stops where they put it rather than carry it off again, and a tick that comes
-// in the middle does not start a second slide.
+// is then; the last one ends beyond every monitor, which on a single screen
+// without a taskbar at the side is where the 140 pixels end anyway. Messages are handled between
+// the steps, so the pointer hook, the hot key or the tray icon may bring the toolbar back
+// meanwhile: the slide then stops where they put it rather than carry it off again, and a tick that
+// comes in the middle does not start a second slide.
 void ToolbarWindow::Slide() {
     if (sliding_) {
         return;
@@ -232,7 +249,11 @@ void ToolbarWindow::Slide() {
     const unsigned reveals = reveals_;
     for (int step = 1; step <= SlideSteps; ++step) {
         const int offset = step * step;
-        SetLeft(session_.DockedLeft ? Left() - offset : Left() + offset);
+        if (step == SlideSteps) {
+            SetLeft(docking_.AwayLeft(session_.DockedLeft));
+        } else {
+            SetLeft(session_.DockedLeft ? Left() - offset : Left() + offset);
+        }
         GetApplication().ProcessMessages();
         if (reveals_ != reveals || GetApplication().Terminated()) {
             break;
@@ -243,7 +264,7 @@ void ToolbarWindow::Slide() {
 }
 
 void ToolbarWindow::PointerAt(int x, int y) {
-    const EdgeTouch touch = TouchedEdges(x, y, Top(), system_.Desktop.PrimaryScreenWidth());
+    const EdgeTouch touch = docking_.Touched(x, y, Top());
     if (touch.Left) {
         RevealAtEdge(true);
     }
@@ -253,7 +274,7 @@ void ToolbarWindow::PointerAt(int x, int y) {
 }
 
 void ToolbarWindow::RevealAtEdge(bool left) {
-    const int position = left ? 0 : system_.Desktop.PrimaryScreenWidth() - ToolbarWidth;
+    const int position = docking_.DockedLeft(left);
     if (Left() != position) {
         SetLeft(position);
     }

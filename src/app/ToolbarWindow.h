@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "app/DockingGeometry.h"
 #include "app/PowerCommands.h"
 #include "controls/RoundGlyphButton.h"
 #include "session/ToolbarSession.h"
@@ -17,7 +18,8 @@
 // twelve command buttons with hover captions and a tray icon with the same
 // commands. It slides off its edge when the pointer has been away for 3 s and
 // comes back when the pointer touches an edge at its height, on Ctrl+Alt+F5, on
-// a tray click and for the settings window, which it shows beside itself.
+// a tray click and for the settings window, which it shows beside itself. It
+// docks again whenever the monitors or the work area change.
 class ToolbarWindow : public toolkit::Form {
 public:
     static constexpr int ToolbarWidth = 125;
@@ -85,6 +87,8 @@ private:
     void RenewHookAndHotKey();
     void InstallPointerHook();
     int DockedLeftPosition() const;
+    // The monitors changed: the toolbar takes the same place on the new desktop.
+    void Redock();
     // Toolbar at its docked position, shown and in front.
     void Reveal();
     void RevealAtEdge(bool left);
@@ -99,6 +103,7 @@ private:
     toolkit::TrayIcon trayIcon_;
     std::array<RoundGlyphButton, CommandCount> buttons_;
     std::array<toolkit::Label, CommandCount> captions_;
+    DockingGeometry docking_;
     SettingsWindow* settingsWindow_ = nullptr;
     bool hotKeyRegistered_ = false;
     bool sliding_ = false;

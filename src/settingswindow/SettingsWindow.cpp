@@ -3,6 +3,7 @@
 #include "art/SwitchPictures.h"
 #include "art/ToBitmap.h"
 #include "settingswindow/SettingsLook.h"
+#include "system/IoError.h"
 
 SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession& session,
                                const toolkit::Form& owner, sys::System& system,
@@ -22,6 +23,7 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnCreate = [this](Component&) { FormCreate(); };
     OnShow = [this](Component&) { FormShow(); };
     OnHide = [this](Component&) { ApplyOptionsOnHide(); };
+    OnSessionEnding = [this](Component&) { StoreOnSessionEnd(); };
     OnClose = [this](Component&, toolkit::CloseAction& action) { FormClose(action); };
     OnKeyDown = [this](Component&, toolkit::Key key, toolkit::ShiftState shift) {
         FormKeyDown(key, shift);
@@ -145,6 +147,19 @@ void SettingsWindow::ApplyOptionsOnHide() {
     session_.StoreOptions();
     session_.Apply(ApplyMoment::SettingsHidden);
     activePlan_.Presenter().ActivateChosenScheme();
+}
+
+// Only the file: the start-up shortcut and the plan switch can wait for the next
+// hide, and an error box would hold up the end of the session, so a file that
+// cannot be written then is given up.
+void SettingsWindow::StoreOnSessionEnd() {
+    if (!Visible()) {
+        return;
+    }
+    try {
+        session_.StoreOptions();
+    } catch (const sys::IoError&) {
+    }
 }
 
 void SettingsWindow::MoveFocus(bool forward) {

@@ -32,6 +32,9 @@ public:
 
     // The whole hide sequence: store, apply, then switch to a newly picked scheme.
     void ApplyOptionsOnHide();
+    // The session ends while the window is open: what its hide would store is
+    // stored, and nothing else.
+    void StoreOnSessionEnd();
 
     const toolkit::Label& TabCaption(Page page) const { return tabCaptions_[PageIndex(page)]; }
     ForcedActionsPage& ForcedActions() { return forcedActions_; }

@@ -279,6 +279,18 @@ void Form::SessionResumed() {
     Fire(OnSessionResumed);
 }
 
+void Form::DisplayChanged() {
+    Fire(OnDisplayChanged);
+}
+
+void Form::SessionEnding() {
+    Fire(OnSessionEnding);
+}
+
+void Form::AnotherCopyStarted() {
+    Fire(OnAnotherCopyStarted);
+}
+
 void Form::Fire(const NotifyEvent& event) {
     if (event) {
         application_.Dispatch([&] { event(*this); });

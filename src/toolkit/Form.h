@@ -96,6 +96,13 @@ public:
     // Resume from stand-by or hibernation, or the session unlocked; only for a
     // form whose CreateParams ask for SessionNotifications.
     NotifyEvent OnSessionResumed;
+    // The monitors, their resolution or a work area changed.
+    NotifyEvent OnDisplayChanged;
+    // The session ends; the process may be ended once the handler returns, so
+    // it does only what must not be lost, and quickly.
+    NotifyEvent OnSessionEnding;
+    // The program was started again while this copy runs; for the main form.
+    NotifyEvent OnAnotherCopyStarted;
 
     // Called by the application object: makes the window, then runs OnCreate.
     void Create();
@@ -133,6 +140,9 @@ private:
     void KeyPressed(Key key, ShiftState shift) override;
     void HotKeyPressed(int id) override;
     void SessionResumed() override;
+    void DisplayChanged() override;
+    void SessionEnding() override;
+    void AnotherCopyStarted() override;
     void Fire(const NotifyEvent& event);
 
     Application& application_;

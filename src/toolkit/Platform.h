@@ -40,6 +40,13 @@ public:
     // The machine resumed from stand-by or hibernation, or the session was
     // unlocked (for windows created with SessionNotifications).
     virtual void SessionResumed() = 0;
+    // The monitors, their resolution or a work area changed.
+    virtual void DisplayChanged() = 0;
+    // The session ends (sign-out, restart or shut-down): the process may be
+    // ended as soon as this returns.
+    virtual void SessionEnding() = 0;
+    // Another copy of the program was started and asked this window to come back.
+    virtual void AnotherCopyStarted() = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -179,6 +186,9 @@ public:
     virtual void ShowErrorBox(WindowId owner, const std::wstring& caption,
                               const std::wstring& text) = 0;
     virtual std::wstring ExecutablePath() const = 0;
+    // From a copy that is not to run: tells the running copy's window with this
+    // caption that it was started again. Nothing happens when there is none.
+    virtual void CallRunningCopy(const std::wstring& caption) = 0;
     // The system's default sound for input it refuses.
     virtual void Beep() = 0;
 };

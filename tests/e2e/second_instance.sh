@@ -1,16 +1,22 @@
 #!/bin/bash
-# A second start ends at once with exit code 0 and leaves one toolbar.
+# A second start brings the slid-away toolbar of the running copy back, ends at
+# once with exit code 0 and leaves one toolbar.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/toolbar_lib.sh"
 rm -rf "$SETTINGS_FOLDER"
+use_virtual_desktop
+xdotool mousemove 600 300
 
 start_orvalis
-wait_toolbar >/dev/null
+toolbar=$(wait_toolbar)
+wait_left "$toolbar" -140 10
 set +e
 timeout 30 wine "$EXE" >/dev/null 2>&1
 code=$?
 set -e
 check_eq "exit code of the second copy" 0 "$code"
-sleep 1
+wait_left "$toolbar" 0 5
+echo "ok: the running copy's toolbar is back"
 check_eq "toolbars on screen" 1 "$(windows_sized 125 430 | wc -l)"
 kill -0 "$ORVALIS_PID" 2>/dev/null || fail "the first copy ended"
 echo "ok: the first copy still runs"

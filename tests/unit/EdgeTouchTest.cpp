@@ -18,8 +18,11 @@ TEST(EdgeTouch, EdgeStripsAndTheToolbarsBandOfRows) {
         {0, Top + 200, {true, false}},
         {W - 2, Top, {false, true}},
         {W - 3, Top, {false, false}},
-        {W + 500, Top + 10, {false, true}}, // a monitor right of the primary
-        {-800, Top + 10, {true, false}},    // a monitor left of the primary
+        {W - 1, Top, {false, true}},
+        {W, Top + 10, {false, false}}, // a monitor right of the primary
+        {W + 500, Top + 10, {false, false}},
+        {-1, Top + 10, {false, false}}, // a monitor left of the primary
+        {-800, Top + 10, {false, false}},
         {1, Top - 1, {false, false}},
         {1, Top + 430, {true, false}}, // one row below the toolbar still counts
         {W - 1, Top + 430, {false, true}},

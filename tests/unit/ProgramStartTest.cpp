@@ -50,6 +50,8 @@ TEST_F(ProgramStart, SecondCopyEndsSilentlyWithoutAnyForm) {
     EXPECT_TRUE(platform.WindowsInCreationOrder().empty());
     EXPECT_TRUE(platform.ErrorBoxes().empty());
     EXPECT_EQ(fakes.Mutexes.OpenHandles, 0);
+    // The running copy is asked to bring its toolbar back.
+    EXPECT_EQ(platform.RunningCopyCalls, std::vector<std::wstring>{L"Orvalis"});
 }
 
 TEST_F(ProgramStart, MutexThatCannotBeCreatedAlsoEndsSilently) {

@@ -482,6 +482,37 @@ TEST_F(SettingsWindowTest, CloseRequestStoresThenHidesWritingTwice) {
     EXPECT_EQ(log, (std::vector<std::string>{"opacity", "tray on"}));
 }
 
+TEST_F(SettingsWindowTest, SessionEndWritesWhatTheOpenWindowHoldsAndNothingMore) {
+    Create();
+    Show();
+    Press(Switch(&Settings::ForceLogOff).Picture);
+    Type(StandByWakeField(), L"0130");
+    window->SelectPage(Page::ActivePlan);
+    platform.PickItem(Plans().SchemeList().Handle(), 0);
+    platform.EndSession();
+    const auto bytes = EncodeSettings(session.Options);
+    EXPECT_EQ(files.Files[File], std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(session.Options.ForceLogOff);
+    EXPECT_EQ(session.Options.StandByWakeDelay, 5400);
+    EXPECT_EQ(files.Writes, 1);
+    EXPECT_TRUE(window->Visible());
+    EXPECT_TRUE(log.empty()); // nothing applied
+    EXPECT_EQ(fakes.Links.Saves, 0);
+    EXPECT_TRUE(SetActiveCommands().empty());
+
+    // A file that cannot be written then is given up without a word.
+    files.FailWrites = true;
+    platform.EndSession();
+    EXPECT_TRUE(platform.ErrorBoxes().empty());
+
+    // A closed window writes nothing.
+    files.FailWrites = false;
+    window->Hide();
+    const int writes = files.Writes;
+    platform.EndSession();
+    EXPECT_EQ(files.Writes, writes);
+}
+
 TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherScheme) {
     fakes.Console.Outputs[L"powercfg.exe /query " + HighPerformance] =
         plans_test::Fixture("vista-query.txt");

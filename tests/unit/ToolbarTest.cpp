@@ -97,7 +97,7 @@ TEST_F(Toolbar, EdgeTouchRevealsMovesToTheOtherEdgeAndSlidesOffThere) {
     platform.Advance(3000);
     EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
 
-    fakes.Hook.PointerAt(-300, Top); // a monitor left of the primary
+    fakes.Hook.PointerAt(0, Top);
     EXPECT_EQ(Bar().Left(), 0);
     EXPECT_TRUE(program.Session.DockedLeft);
     fakes.Hook.PointerAt(1, Top - 1);
@@ -114,6 +114,81 @@ TEST_F(Toolbar, OpenSettingsWindowMovesToTheToolbarsOtherSide) {
     fakes.Hook.PointerAt(ScreenWidth - 1, Top + 5);
     EXPECT_EQ(SettingsForm().Left(), ScreenWidth - 125 - 571);
     EXPECT_EQ(SettingsForm().Top(), Top);
+}
+
+// A 1280 x 1024 primary with its taskbar at the left, one monitor at each side.
+TEST_F(Toolbar, OnSeveralMonitorsOnlyThePrimarysEdgesRevealItAndAwayNoMonitorShowsIt) {
+    const sys::ScreenRect primary{0, 0, 1280, 1024};
+    const sys::ScreenRect left{-1920, 0, 0, 1080};
+    const sys::ScreenRect right{1280, -200, 2560, 824};
+    fakes.Desktop.MonitorTable = {
+        {left, left, false}, {primary, {60, 0, 1280, 1024}, true}, {right, right, false}};
+    constexpr int PrimaryTop = (1024 - 430) / 2;
+    Start();
+    EXPECT_EQ(Bar().Left(), 60);
+    EXPECT_EQ(Bar().Top(), PrimaryTop);
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), -1920 - 140);
+
+    for (const int x : {-1, -800, 1280, 2000}) { // the pointer at work on a neighbour
+        fakes.Hook.PointerAt(x, PrimaryTop + 10);
+    }
+    EXPECT_EQ(Bar().Left(), -1920 - 140);
+    fakes.Hook.PointerAt(1279, PrimaryTop);
+    EXPECT_EQ(Bar().Left(), 1280 - 125);
+    platform.Advance(3000);
+    EXPECT_EQ(Bar().Left(), 2560 + 15);
+    fakes.Hook.PointerAt(1, PrimaryTop + 430);
+    EXPECT_EQ(Bar().Left(), 60);
+}
+
+TEST_F(Toolbar, DisplayChangeDocksItAgainOnTheNewDesktop) {
+    Start();
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    Click(Command::Settings);
+    fakes.Desktop.ScreenWidth = 1280;
+    fakes.Desktop.ScreenHeight = 800;
+    platform.ChangeDisplay();
+    EXPECT_EQ(Bar().Left(), 1280 - 125);
+    EXPECT_EQ(Bar().Top(), 185);
+    EXPECT_EQ(SettingsForm().Left(), 1280 - 125 - 571);
+    EXPECT_EQ(SettingsForm().Top(), 185);
+
+    // Away it stays away, beyond the new edge; the edge band follows.
+    Click(Command::Settings);
+    platform.PointerLeave(Id());
+    platform.Advance(3000);
+    ASSERT_EQ(Bar().Left(), 1280 + 15);
+    const sys::ScreenRect screen{0, 0, 1024, 768};
+    fakes.Desktop.MonitorTable = {{screen, {0, 0, 964, 768}, true}}; // taskbar at the right
+    platform.ChangeDisplay();
+    EXPECT_EQ(Bar().Left(), 1024 + 15);
+    EXPECT_EQ(Bar().Top(), (768 - 430) / 2);
+    fakes.Hook.PointerAt(1279, 169);
+    EXPECT_EQ(Bar().Left(), 1024 + 15);
+    fakes.Hook.PointerAt(1023, 169);
+    EXPECT_EQ(Bar().Left(), 964 - 125);
+}
+
+TEST_F(Toolbar, SessionEndStoresTheOpenSettingsWindowAndRemovesTheTrayIcon) {
+    Start();
+    ASSERT_TRUE(platform.TrayIcons()[0].Visible);
+    Click(Command::Settings);
+    auto& settings = static_cast<SettingsWindow&>(SettingsForm());
+    settings.SelectPage(SettingsWindow::Page::OtherOptions);
+    const toolkit::GraphicControl& hints =
+        settings.OtherOptions().Switch(&Settings::ShowHints).Picture;
+    platform.ButtonDown(settings.Handle(), toolkit::MouseButton::Left, hints.Left() + 3,
+                        hints.Top() + 3);
+    platform.ButtonUp(settings.Handle(), toolkit::MouseButton::Left, hints.Left() + 3,
+                      hints.Top() + 3);
+    platform.EndSession();
+    EXPECT_NE(program.Session.Options.ShowHints, Settings{}.ShowHints);
+    const SettingsBytes stored = EncodeSettings(program.Session.Options);
+    EXPECT_EQ(fakes.Files.Files[Folder + L"\\power.ini"],
+              std::vector<std::uint8_t>(stored.begin(), stored.end()));
+    EXPECT_FALSE(platform.TrayIcons()[0].Visible);
+    EXPECT_TRUE(platform.ErrorBoxes().empty());
 }
 
 TEST_F(Toolbar, PointerOverTheToolbarHoldsItAndLeavingStartsTheCountdown) {
@@ -170,6 +245,17 @@ TEST_F(Toolbar, HotKeyAfterASlideReturnsWithoutRaisingAndRearms) {
     EXPECT_EQ(Record().BroughtToFront, raised);
     EXPECT_TRUE(Bar().HideTimerRunning());
     EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
+}
+
+TEST_F(Toolbar, AnotherStartBringsItBackAsTheHotKeyDoes) {
+    Start();
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    platform.Advance(3000);
+    ASSERT_EQ(Bar().Left(), ScreenWidth + 15);
+    platform.StartAnotherCopy(Id());
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+    EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
+    EXPECT_TRUE(Bar().HideTimerRunning());
 }
 
 TEST_F(Toolbar, TrayClickReturnsRaisesAndRearms) {

@@ -7,11 +7,18 @@
 
 namespace sys {
 
+// One primary monitor of ScreenWidth x ScreenHeight, all of it work area,
+// unless a test fills MonitorTable.
 class FakeDesktop : public Desktop {
 public:
     WindowId DesktopWindow() override { return DesktopId; }
-    int PrimaryScreenWidth() override { return ScreenWidth; }
-    int PrimaryScreenHeight() override { return ScreenHeight; }
+    std::vector<Monitor> Monitors() override {
+        if (!MonitorTable.empty()) {
+            return MonitorTable;
+        }
+        const ScreenRect screen{0, 0, ScreenWidth, ScreenHeight};
+        return {{screen, screen, true}};
+    }
     bool IsWindowVisible(WindowId window) override { return VisibleWindows.contains(window); }
     void HideWindow(WindowId window) override {
         VisibleWindows.erase(window);
@@ -21,6 +28,7 @@ public:
     WindowId DesktopId = 0x10010;
     int ScreenWidth = 1920;
     int ScreenHeight = 1080;
+    std::vector<Monitor> MonitorTable;
     std::set<WindowId> VisibleWindows;
     std::vector<WindowId> Hidden;
 };

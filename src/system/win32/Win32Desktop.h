@@ -7,8 +7,7 @@ namespace sys {
 class Win32Desktop : public Desktop {
 public:
     WindowId DesktopWindow() override;
-    int PrimaryScreenWidth() override;
-    int PrimaryScreenHeight() override;
+    std::vector<Monitor> Monitors() override;
     bool IsWindowVisible(WindowId window) override;
     void HideWindow(WindowId window) override;
 };

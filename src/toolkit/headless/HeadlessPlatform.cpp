@@ -350,6 +350,30 @@ void HeadlessPlatform::ResumeSession(WindowId id) {
     }
 }
 
+void HeadlessPlatform::ChangeDisplay() {
+    ToEveryWindow(&WindowEvents::DisplayChanged);
+}
+
+void HeadlessPlatform::EndSession() {
+    ToEveryWindow(&WindowEvents::SessionEnding);
+}
+
+void HeadlessPlatform::StartAnotherCopy(WindowId id) {
+    WindowRecord& record = windows_.at(id);
+    if (!record.Destroyed) {
+        record.Events->AnotherCopyStarted();
+    }
+}
+
+void HeadlessPlatform::ToEveryWindow(void (WindowEvents::*event)()) {
+    for (const WindowId id : WindowsInCreationOrder()) {
+        const WindowRecord& record = windows_.at(id);
+        if (!record.Destroyed) {
+            (record.Events->*event)();
+        }
+    }
+}
+
 void HeadlessPlatform::Pause(unsigned milliseconds) {
     // Ticks falling due meanwhile wait for the next Advance, as real ones wait
     // for the message loop.

@@ -108,6 +108,14 @@ public:
     void Advance(unsigned milliseconds);
     void PressHotKey(WindowId id, int hotKeyId);
     void ResumeSession(WindowId id);
+    // What the system tells every top-level window, in creation order: the
+    // monitors or a work area changed; the session ends.
+    void ChangeDisplay();
+    void EndSession();
+    // Another copy's call, as CallRunningCopy gives it, to this window.
+    void StartAnotherCopy(WindowId id);
+    // The captions this program's calls to a running copy named.
+    std::vector<std::wstring> RunningCopyCalls;
     // The program's tray icons in creation order; they live as long as the platform.
     const std::vector<TrayRecord>& TrayIcons() const { return trays_; }
     void ClickTrayIcon(int index);
@@ -139,6 +147,9 @@ public:
                       const std::wstring& text) override;
     void Beep() override { ++beeps_; }
     std::wstring ExecutablePath() const override { return ExecutablePathForTest; }
+    void CallRunningCopy(const std::wstring& caption) override {
+        RunningCopyCalls.push_back(caption);
+    }
 
 private:
     class HeadlessWindow;
@@ -149,6 +160,7 @@ private:
     Point PointIn(WindowId target, WindowId source, int x, int y) const;
     ShiftState Held(ShiftState keys) const;
     void PaintPending();
+    void ToEveryWindow(void (WindowEvents::*event)());
     class HeadlessTimer;
     class HeadlessTrayIcon;
     struct TimerRecord {

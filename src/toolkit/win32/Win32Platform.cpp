@@ -141,4 +141,8 @@ LRESULT CALLBACK Win32Platform::ApplicationProc(HWND window, UINT message, WPARA
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+void Win32Platform::CallRunningCopy(const std::wstring& caption) {
+    Win32Window::CallRunningCopy(caption);
+}
+
 } // namespace toolkit

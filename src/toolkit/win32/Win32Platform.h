@@ -30,6 +30,7 @@ public:
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
                       const std::wstring& text) override;
     std::wstring ExecutablePath() const override;
+    void CallRunningCopy(const std::wstring& caption) override;
     void Beep() override { ::MessageBeep(MB_OK); }
 
 private:

@@ -12,6 +12,8 @@ namespace {
 constexpr wchar_t ClassName[] = L"OrvalisTrayIcon";
 constexpr UINT CallbackMessage = WM_APP + 2;
 constexpr UINT IconId = 1;
+constexpr UINT_PTR RetryTimerId = 1;
+constexpr UINT RetryIntervalMs = 1000;
 
 // An icon from straight-alpha pixels: a 32-bit colour bitmap carries the alpha,
 // the mask is unused but required.
@@ -78,9 +80,15 @@ NOTIFYICONDATAW Win32TrayIcon::Data(UINT flags) const {
     return data;
 }
 
+// A busy shell may report a failed add yet show the icon: a modify that
+// succeeds says it is there.
 void Win32TrayIcon::Add() {
     NOTIFYICONDATAW data = Data(NIF_MESSAGE | NIF_ICON | NIF_TIP);
-    ::Shell_NotifyIconW(NIM_ADD, &data);
+    if (::Shell_NotifyIconW(NIM_ADD, &data) || ::Shell_NotifyIconW(NIM_MODIFY, &data)) {
+        ::KillTimer(window_.get(), RetryTimerId);
+    } else {
+        ::SetTimer(window_.get(), RetryTimerId, RetryIntervalMs, nullptr);
+    }
 }
 
 void Win32TrayIcon::SetIcon(const Icon& icon) {
@@ -107,6 +115,7 @@ void Win32TrayIcon::SetVisible(bool visible) {
     if (visible) {
         Add();
     } else {
+        ::KillTimer(window_.get(), RetryTimerId);
         NOTIFYICONDATAW data = Data(0);
         ::Shell_NotifyIconW(NIM_DELETE, &data);
     }
@@ -147,6 +156,10 @@ LRESULT Win32TrayIcon::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (visible_) {
             Add();
         }
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == RetryTimerId) {
+        Add();
         return 0;
     }
     if (message != CallbackMessage) {

@@ -10,8 +10,9 @@
 namespace toolkit {
 
 // A notification-area icon with a hidden window of its own for the shell's
-// messages. It adds itself again when the shell restarts, and opens its menu
-// the way the shell expects, so that a click elsewhere closes it.
+// messages. It adds itself again when the shell restarts, tries again every
+// second while the shell is not ready to take it (as early in a sign-in), and
+// opens its menu the way the shell expects, so that a click elsewhere closes it.
 class Win32TrayIcon : public NativeTrayIcon {
 public:
     explicit Win32TrayIcon(TrayIconEvents& events);

@@ -16,6 +16,12 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"OrvalisForm";
 
+// A message of its own, so that no other program's message is taken for it.
+UINT AnotherCopyStartedMessage() {
+    static const UINT message = ::RegisterWindowMessageW(L"OrvalisForm.AnotherCopyStarted");
+    return message;
+}
+
 Point PointOf(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
@@ -47,6 +53,12 @@ void Win32Window::RegisterWindowClass() {
     windowClass.hIcon = ::LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
     windowClass.lpszClassName = ClassName;
     ::RegisterClassExW(&windowClass);
+}
+
+void Win32Window::CallRunningCopy(const std::wstring& caption) {
+    if (const HWND window = ::FindWindowW(ClassName, caption.c_str())) {
+        ::PostMessageW(window, AnotherCopyStartedMessage(), 0, 0);
+    }
 }
 
 Win32Window::Win32Window(const CreateParams& params, WindowEvents& events) : events_(events) {
@@ -226,12 +238,31 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             events_.SessionResumed();
         }
         return 0;
+    case WM_DISPLAYCHANGE:
+        events_.DisplayChanged();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) {
+            events_.DisplayChanged();
+        }
+        return 0;
+    // WM_QUERYENDSESSION keeps its default answer, yes: another program may
+    // still refuse, so the work waits for WM_ENDSESSION, which says the end is sure.
+    case WM_ENDSESSION:
+        if (wParam) {
+            events_.SessionEnding();
+        }
+        return 0;
     case WM_CAPTURECHANGED:
         if (holdsPointer_ && reinterpret_cast<HWND>(lParam) != window_.get()) {
             CaptureLost();
         }
         return 0;
     default:
+        if (message == AnotherCopyStartedMessage()) {
+            events_.AnotherCopyStarted();
+            return 0;
+        }
         return ::DefWindowProcW(window_.get(), message, wParam, lParam);
     }
 }

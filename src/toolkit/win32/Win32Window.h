@@ -16,6 +16,8 @@ public:
     ~Win32Window() override;
 
     static void RegisterWindowClass();
+    // Posts the call of another copy to the running copy's window of this caption.
+    static void CallRunningCopy(const std::wstring& caption);
 
     WindowId Handle() const override;
     void SetBounds(const Bounds& bounds) override;

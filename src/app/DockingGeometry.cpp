@@ -1,0 +1,31 @@
+#include "app/DockingGeometry.h"
+
+#include <algorithm>
+
+namespace {
+
+// Beyond the outermost edge, as far as the slide of 140 pixels carries the
+// toolbar off a single screen.
+constexpr int AwayGap = 15;
+
+} // namespace
+
+DockingGeometry::DockingGeometry(const std::vector<sys::Monitor>& monitors, int toolbarWidth,
+                                 int toolbarHeight) {
+    const auto primary = std::ranges::find_if(monitors, &sys::Monitor::Primary);
+    const sys::Monitor main = primary != monitors.end() ? *primary : monitors.front();
+    primaryWidth_ = main.Bounds.Width();
+    const sys::ScreenRect& work = main.WorkArea;
+    // Truncating toward zero, as the centring always has.
+    top_ = work.Top + (work.Height() - toolbarHeight) / 2;
+    dockedLeft_ = work.Left;
+    dockedRight_ = work.Right - toolbarWidth;
+    int outerLeft = main.Bounds.Left;
+    int outerRight = main.Bounds.Right;
+    for (const sys::Monitor& monitor : monitors) {
+        outerLeft = std::min(outerLeft, monitor.Bounds.Left);
+        outerRight = std::max(outerRight, monitor.Bounds.Right);
+    }
+    awayLeft_ = outerLeft - toolbarWidth - AwayGap;
+    awayRight_ = outerRight + AwayGap;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "app/EdgeTouch.h"
+#include "system/Monitor.h"
+
+// Where the toolbar stands on a desktop of one or more monitors. Docked, it
+// stands inside the primary monitor's work area, at its left or right side and
+// centred in its height, so a taskbar at either side stays uncovered. Slid away,
+// it stands 15 pixels beyond the outermost monitor on its side, so that no
+// monitor shows it. Made afresh whenever the monitors change.
+class DockingGeometry {
+public:
+    DockingGeometry(const std::vector<sys::Monitor>& monitors, int toolbarWidth, int toolbarHeight);
+
+    int Top() const { return top_; }
+    int DockedLeft(bool left) const { return left ? dockedLeft_ : dockedRight_; }
+    int AwayLeft(bool left) const { return left ? awayLeft_ : awayRight_; }
+    EdgeTouch Touched(int x, int y, int toolbarTop) const {
+        return TouchedEdges(x, y, toolbarTop, primaryWidth_);
+    }
+
+private:
+    int primaryWidth_ = 0;
+    int top_ = 0;
+    int dockedLeft_ = 0;
+    int dockedRight_ = 0;
+    int awayLeft_ = 0;
+    int awayRight_ = 0;
+};

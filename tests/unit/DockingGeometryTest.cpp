@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "app/DockingGeometry.h"
+
+namespace {
+
+using sys::Monitor;
+using sys::ScreenRect;
+
+constexpr ScreenRect Primary{0, 0, 1280, 1024};
+
+struct Desktop {
+    const char* Name;
+    std::vector<Monitor> Monitors;
+    int Top;
+    int DockedLeft;
+    int DockedRight;
+    int AwayLeft;
+    int AwayRight;
+};
+
+TEST(DockingGeometry, DocksInThePrimaryWorkAreaAndGoesAwayBeyondEveryMonitor) {
+    const Desktop desktops[] = {
+        {"one screen", {{Primary, Primary, true}}, 297, 0, 1155, -140, 1295},
+        {"taskbar at the bottom", {{Primary, {0, 0, 1280, 984}, true}}, 277, 0, 1155, -140, 1295},
+        {"taskbar at the left", {{Primary, {60, 0, 1280, 1024}, true}}, 297, 60, 1155, -140, 1295},
+        {"taskbar at the right", {{Primary, {0, 0, 1220, 1024}, true}}, 297, 0, 1095, -140, 1295},
+        {"taskbar at the top", {{Primary, {0, 40, 1280, 1024}, true}}, 317, 0, 1155, -140, 1295},
+        {"a monitor at the left",
+         {{{-1920, 0, 0, 1080}, {-1920, 0, 0, 1040}, false}, {Primary, Primary, true}},
+         297,
+         0,
+         1155,
+         -2060,
+         1295},
+        {"monitors at both sides, the primary listed last",
+         {{{1280, -200, 2560, 824}, {1280, -200, 2560, 824}, false},
+          {{-1024, 0, 0, 768}, {-1024, 0, 0, 768}, false},
+          {Primary, Primary, true}},
+         297,
+         0,
+         1155,
+         -1164,
+         2575},
+        {"screen lower than the toolbar",
+         {{{0, 0, 800, 401}, {0, 0, 800, 401}, true}},
+         -14, // truncated toward zero
+         0,
+         675,
+         -140,
+         815},
+    };
+    for (const Desktop& desktop : desktops) {
+        const DockingGeometry geometry(desktop.Monitors, 125, 430);
+        EXPECT_EQ(geometry.Top(), desktop.Top) << desktop.Name;
+        EXPECT_EQ(geometry.DockedLeft(true), desktop.DockedLeft) << desktop.Name;
+        EXPECT_EQ(geometry.DockedLeft(false), desktop.DockedRight) << desktop.Name;
+        EXPECT_EQ(geometry.AwayLeft(true), desktop.AwayLeft) << desktop.Name;
+        EXPECT_EQ(geometry.AwayLeft(false), desktop.AwayRight) << desktop.Name;
+    }
+}
+
+TEST(DockingGeometry, OnlyThePrimaryMonitorsOwnEdgesAreTouched) {
+    const DockingGeometry geometry({{{-1920, 0, 0, 1080}, {-1920, 0, 0, 1080}, false},
+                                    {Primary, {60, 0, 1280, 1024}, true},
+                                    {{1280, 0, 2560, 1024}, {1280, 0, 2560, 1024}, false}},
+                                   125, 430);
+    constexpr int Top = 297;
+    EXPECT_EQ(geometry.Touched(0, Top, Top), (EdgeTouch{true, false}));
+    EXPECT_EQ(geometry.Touched(1279, Top, Top), (EdgeTouch{false, true}));
+    for (const int x : {-1920, -1, 2, 60, 1277, 1280, 2559}) {
+        EXPECT_EQ(geometry.Touched(x, Top + 100, Top), EdgeTouch{}) << x;
+    }
+}
+
+} // namespace
