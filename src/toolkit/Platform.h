@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/WindowId.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ChildParams.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Geometry.h"
@@ -35,11 +36,17 @@ public:
     virtual void CaptureLost(std::optional<Point> pointer) = 0;
     // A key pressed while the window itself, not one of its child controls, has the focus.
     virtual void KeyPressed(Key key, ShiftState shift) = 0;
+    // The window itself lost the keyboard focus.
+    virtual void FocusLost() = 0;
     // A hot key registered on this window was pressed.
     virtual void HotKeyPressed(int id) = 0;
     // The machine resumed from stand-by or hibernation, or the session was
     // unlocked (for windows created with SessionNotifications).
     virtual void SessionResumed() = 0;
+    // The windowless controls as a screen reader is told of them, and a screen
+    // reader's request to run the default action of one, by its index there.
+    virtual std::vector<AccessibleElement> ElementsRequested() = 0;
+    virtual void DefaultActionRequested(int index) = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -112,6 +119,8 @@ public:
                                                      ChildEvents& events) = 0;
     // Gives the keyboard focus to the window itself, away from its child controls.
     virtual void Focus() = 0;
+    // Tells screen readers that an element (an index of ElementsRequested) changed.
+    virtual void NotifyAccessible(AccessibleChange change, int index) = 0;
 };
 
 // One periodic timer; Start replaces any running period.
@@ -179,6 +188,10 @@ public:
     virtual void ShowErrorBox(WindowId owner, const std::wstring& caption,
                               const std::wstring& text) = 0;
     virtual std::wstring ExecutablePath() const = 0;
+    // The top-level window the user's keys go to, 0 for none; setting it
+    // activates that window.
+    virtual WindowId ForegroundWindow() const = 0;
+    virtual void SetForegroundWindow(WindowId window) = 0;
     // The system's default sound for input it refuses.
     virtual void Beep() = 0;
 };

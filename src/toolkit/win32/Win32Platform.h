@@ -30,6 +30,8 @@ public:
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
                       const std::wstring& text) override;
     std::wstring ExecutablePath() const override;
+    WindowId ForegroundWindow() const override;
+    void SetForegroundWindow(WindowId window) override;
     void Beep() override { ::MessageBeep(MB_OK); }
 
 private:
