@@ -158,7 +158,8 @@ public:
     virtual void SetIcon(const Icon& icon) = 0;
     virtual void SetHint(const std::wstring& hint) = 0;
     virtual void SetVisible(bool visible) = 0;
-    // Opens a pop-up menu at the pointer; a choice comes back as MenuItemChosen.
+    // Opens a pop-up menu at the pointer, or at the icon when the keyboard asked
+    // for it; a choice comes back as MenuItemChosen.
     virtual void ShowMenu(const std::vector<MenuEntry>& entries) = 0;
 };
 
