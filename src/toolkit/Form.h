@@ -92,8 +92,8 @@ public:
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
     MouseMoveEvent OnMouseMove;
-    // Tab and Escape from anywhere in the window, and any key while the window
-    // itself has the focus.
+    // Tab, Escape and Ctrl+PageUp / PageDown from anywhere in the window, and any key while the
+    // window itself has the focus.
     KeyEvent OnKeyDown;
     // The window itself lost the keyboard focus.
     NotifyEvent OnFocusLost;
