@@ -66,6 +66,10 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     OnMouseLeave = [this](Component&) { session_.AutoHide.PointerLeft(); };
     OnMouseMove = [this](Component&, toolkit::ShiftState, int, int) { session_.AutoHide.Start(); };
     OnHotKey = [this](Component&, int) { OnHotKeyPressed(); };
+    OnKeyDown = [this](Component&, toolkit::Key key, toolkit::ShiftState shift) {
+        FormKeyDown(key, shift);
+    };
+    OnFocusLost = [this](Component&) { DropKeyboardFocus(); };
     OnSessionResumed = [this](Component&) { RenewHookAndHotKey(); };
     OnDisplayChanged = [this](Component&) { Redock(); };
     // Started again from the Start menu: the user wants the toolbar, as by the hot key.
@@ -229,6 +233,7 @@ void ToolbarWindow::Redock() {
 }
 
 void ToolbarWindow::AutoHideRanOut() {
+    GiveFocusBack();
     if (SettingsWindowVisible()) {
         settingsWindow_->Hide();
     }
@@ -306,6 +311,7 @@ void ToolbarWindow::OnHotKeyPressed() {
     // Back at its place but neither shown nor raised, and the settings window stays.
     SetLeft(DockedLeftPosition());
     ++reveals_;
+    TakeKeyboardFocus();
 }
 
 void ToolbarWindow::OnTrayClick() {
@@ -340,6 +346,7 @@ void ToolbarWindow::OnMuteClick() {
     const wchar_t* caption = session_.Muted ? L"Unmute" : L"Mute";
     CaptionLabel(Command::Mute).SetCaption(caption);
     MenuItem(Command::Mute).Caption = caption;
+    NotifyAccessible(toolkit::AccessibleChange::Name, int(Command::Mute));
 }
 
 void ToolbarWindow::ShowMuteGlyph() {
@@ -385,5 +392,89 @@ void ToolbarWindow::RunCommand(Command command) {
     case Command::Exit:
         GetApplication().Terminate();
         break;
+    }
+}
+
+void ToolbarWindow::TakeKeyboardFocus() {
+    const WindowId foreground = GetApplication().GetPlatform().ForegroundWindow();
+    if (foreground != Handle()) {
+        focusReturn_ = foreground;
+    }
+    Activate();
+    if (grid_.Focused() == ButtonGrid::None) {
+        grid_.FocusFirst();
+        ShowKeyboardFocus(ButtonGrid::None);
+    }
+}
+
+// Only while the toolbar has the focus: a window the user has gone to since keeps it.
+void ToolbarWindow::GiveFocusBack() {
+    const WindowId previous = std::exchange(focusReturn_, 0);
+    toolkit::Platform& platform = GetApplication().GetPlatform();
+    if (previous && platform.ForegroundWindow() == Handle()) {
+        platform.SetForegroundWindow(previous);
+    }
+    DropKeyboardFocus();
+}
+
+void ToolbarWindow::DropKeyboardFocus() {
+    const int previous = grid_.Focused();
+    grid_.Clear();
+    ShowKeyboardFocus(previous);
+}
+
+void ToolbarWindow::ShowKeyboardFocus(int previous) {
+    const int focused = grid_.Focused();
+    if (focused == previous) {
+        return;
+    }
+    if (previous != ButtonGrid::None) {
+        buttons_[previous].SetFocused(false);
+        captions_[previous].SetVisible(false);
+    }
+    if (focused != ButtonGrid::None) {
+        buttons_[focused].SetFocused(true);
+        captions_[focused].SetVisible(session_.Options.ShowHints);
+        NotifyAccessible(toolkit::AccessibleChange::Focus, focused);
+    }
+}
+
+// Every key the toolbar takes starts the countdown again from its full count.
+void ToolbarWindow::FormKeyDown(toolkit::Key key, toolkit::ShiftState shift) {
+    using toolkit::Key;
+    const int focused = grid_.Focused();
+    if (grid_.Move(key, shift)) {
+        session_.AutoHide.Start();
+        ShowKeyboardFocus(focused);
+    } else if (key == Key::Enter || key == Key::Space) {
+        session_.AutoHide.Start();
+        if (focused != ButtonGrid::None && buttons_[focused].Enabled()) {
+            RunCommand(Command(focused));
+        }
+    } else if (key == Key::Escape) {
+        session_.AutoHide.Start();
+        GiveFocusBack();
+    }
+}
+
+std::vector<toolkit::AccessibleElement> ToolbarWindow::AccessibleElements() const {
+    std::vector<toolkit::AccessibleElement> elements;
+    for (int i = 0; i < CommandCount; ++i) {
+        const RoundGlyphButton& button = buttons_[i];
+        // The Mute button has no hint: its name is its caption, Mute or Unmute.
+        const std::wstring& name =
+            Command(i) == Command::Mute ? captions_[i].Caption() : button.Hint;
+        elements.push_back({name,
+                            toolkit::AccessibleRole::PushButton,
+                            {.Unavailable = !button.Enabled(), .Focused = grid_.Focused() == i},
+                            button.BoundsRect(),
+                            L"Press"});
+    }
+    return elements;
+}
+
+void ToolbarWindow::DoDefaultAction(int index) {
+    if (index >= 0 && index < CommandCount && buttons_[index].Enabled()) {
+        RunCommand(Command(index));
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "app/ButtonGrid.h"
 #include "app/DockingGeometry.h"
 #include "app/PowerCommands.h"
 #include "controls/RoundGlyphButton.h"
@@ -71,6 +72,11 @@ public:
     void PointerAt(int x, int y);
     void SettingsToggle();
 
+    // The twelve buttons for screen readers, in grid order; the default action
+    // of each runs its command as a click does.
+    std::vector<toolkit::AccessibleElement> AccessibleElements() const override;
+    void DoDefaultAction(int index) override;
+
 protected:
     void CreateParams(toolkit::CreateParams& params) override;
 
@@ -96,6 +102,14 @@ private:
     void Slide();
     bool SettingsWindowVisible() const { return settingsWindow_ && settingsWindow_->Visible(); }
 
+    // The keyboard: the focus among the buttons, and back to the window that had it.
+    void FormKeyDown(toolkit::Key key, toolkit::ShiftState shift);
+    void TakeKeyboardFocus();
+    void GiveFocusBack();
+    void DropKeyboardFocus();
+    // The focus mark and caption move from the button focused before to the one now.
+    void ShowKeyboardFocus(int previous);
+
     ToolbarSession& session_;
     sys::System& system_;
     PowerCommands commands_;
@@ -104,6 +118,9 @@ private:
     std::array<RoundGlyphButton, CommandCount> buttons_;
     std::array<toolkit::Label, CommandCount> captions_;
     DockingGeometry docking_;
+    ButtonGrid grid_{2, CommandCount, [this](int index) { return buttons_[index].Enabled(); }};
+    // The window that had the keyboard focus before the hot key took it.
+    WindowId focusReturn_ = 0;
     SettingsWindow* settingsWindow_ = nullptr;
     bool hotKeyRegistered_ = false;
     bool sliding_ = false;

@@ -9,6 +9,13 @@ using toolkit::HorizontalAlignment;
 using toolkit::MouseButton;
 using toolkit::ShiftState;
 
+namespace {
+
+// The blue of the glyphs under the pointer.
+constexpr Color FocusMarkColor = Rgb(0, 51, 100);
+
+} // namespace
+
 RoundGlyphButton::RoundGlyphButton() {
     SetBounds({0, 0, 100, 24});
 }
@@ -29,6 +36,13 @@ bool RoundGlyphButton::HitTest(int x, int y) const {
         return within(26, 25, 21);
     }
     return true;
+}
+
+void RoundGlyphButton::SetFocused(bool value) {
+    if (value != focused_) {
+        focused_ = value;
+        Invalidate();
+    }
 }
 
 void RoundGlyphButton::Repaint() {
@@ -225,6 +239,10 @@ void RoundGlyphButton::Paint() {
     }
 
     DrawGlyphCell(x, gy, srcX, cw);
+    if (focused_) {
+        canvas.Pen.Color = FocusMarkColor;
+        canvas.FocusMark(1, 1, W - 1, H - 1);
+    }
     wasPointerOver = pointerOver_;
     wasDown = down_;
 }

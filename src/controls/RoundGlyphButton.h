@@ -43,6 +43,9 @@ public:
     void SetShadowColor(Color value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
+    // The keyboard is on the button: a dotted mark inside its edge.
+    bool Focused() const { return focused_; }
+    void SetFocused(bool value);
 
 protected:
     void Paint() override;
@@ -69,6 +72,7 @@ private:
     int cellCount_ = 0;
     Color shadowColor_ = Rgb(0, 0, 0);
     bool transparent_ = false;
+    bool focused_ = false;
     bool pointerOver_ = false;
     bool wasPointerOver = false;
     bool wasDown = false;

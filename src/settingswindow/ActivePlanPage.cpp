@@ -26,6 +26,8 @@ ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::S
     Add(schemeList_, {87, 31, 224, 26});
     schemeList_.OnChange = [this](toolkit::Component&) { presenter_.SchemePicked(); };
 
+    acSwitch_.Name = L"AC";
+    dcSwitch_.Name = L"DC";
     Add(acSwitch_, {344, 33, 22, 22});
     SetUpCaption(acCaption_, L"AC", CaptionColor);
     Add(acCaption_, {372, 34, 28, 20});

@@ -12,6 +12,7 @@ OptionsPage::OptionsPage(toolkit::Form& window, AutoHide& autoHide, Settings& op
         auto option = std::make_unique<OptionSwitch>(on, off, options, place.Option);
         Add(option->Picture, {place.Left, place.Top, 22, 22});
         settings_look::SetUpCaption(option->Caption, place.Caption, settings_look::CaptionColor);
+        option->Picture.Name = place.Caption;
         Add(option->Caption, {place.CaptionLeft, place.CaptionTop, place.CaptionWidth, 20});
         switches_.push_back(std::move(option));
     }

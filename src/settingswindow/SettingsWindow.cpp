@@ -1,5 +1,7 @@
 #include "settingswindow/SettingsWindow.h"
 
+#include <algorithm>
+
 #include "art/SwitchPictures.h"
 #include "art/ToBitmap.h"
 #include "settingswindow/SettingsLook.h"
@@ -36,6 +38,20 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnMouseLeave = [&autoHide](Component&) { autoHide.PointerLeft(); };
     session_.OpacityApplied.push_back(
         [this](Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
+
+    for (SettingsPage* page :
+         {static_cast<SettingsPage*>(&forcedActions_), static_cast<SettingsPage*>(&otherOptions_),
+          static_cast<SettingsPage*>(&activePlan_)}) {
+        for (const FocusStop& stop : page->FocusStops()) {
+            if (stop.Picture) {
+                switches_.push_back(stop.Picture);
+                stop.Picture->OnChange = [this](Component& sender) {
+                    NotifyAccessible(toolkit::AccessibleChange::State,
+                                     ElementIndex(static_cast<SwitchPicture&>(sender)));
+                };
+            }
+        }
+    }
 }
 
 void SettingsWindow::CreateParams(toolkit::CreateParams& params) {
@@ -91,10 +107,7 @@ void SettingsWindow::BuildFrame() {
                 tab.Invalidate();
             }
         };
-        tab.OnClick = [this, page](Component&) {
-            SelectPage(page);
-            CurrentPage = page;
-        };
+        tab.OnClick = [this, page](Component&) { ChoosePage(page); };
     }
 }
 
@@ -125,6 +138,22 @@ void SettingsWindow::SelectPage(Page page) {
         tabCaptions_[i].Invalidate();
     }
     FocusSwitch(nullptr);
+}
+
+void SettingsWindow::ChoosePage(Page page) {
+    const Page before = CurrentPage;
+    SelectPage(page);
+    CurrentPage = page;
+    if (before != page) {
+        NotifyAccessible(toolkit::AccessibleChange::State, PageIndex(before));
+        NotifyAccessible(toolkit::AccessibleChange::State, PageIndex(page));
+    }
+}
+
+void SettingsWindow::TurnPage(bool forward) {
+    ChoosePage(Page((PageIndex(CurrentPage) + (forward ? 1 : 2)) % 3 + 1));
+    // A field of the page gone from view keeps no focus.
+    FocusWindow();
 }
 
 void SettingsWindow::FormShow() {
@@ -194,13 +223,26 @@ void SettingsWindow::FocusSwitch(SwitchPicture* picture) {
     focusedSwitch_ = picture;
     if (focusedSwitch_) {
         focusedSwitch_->SetFocused(true);
+        NotifyAccessible(toolkit::AccessibleChange::Focus, ElementIndex(*focusedSwitch_));
     }
 }
 
 void SettingsWindow::FormKeyDown(toolkit::Key key, toolkit::ShiftState shift) {
+    const bool ctrl = toolkit::Has(shift, toolkit::ShiftState::Ctrl);
     switch (key) {
     case toolkit::Key::Tab:
-        MoveFocus(!toolkit::Has(shift, toolkit::ShiftState::Shift));
+        // Ctrl+Tab turns the page, as in the system's property sheets.
+        if (ctrl) {
+            TurnPage(!toolkit::Has(shift, toolkit::ShiftState::Shift));
+        } else {
+            MoveFocus(!toolkit::Has(shift, toolkit::ShiftState::Shift));
+        }
+        break;
+    case toolkit::Key::PageDown:
+    case toolkit::Key::PageUp:
+        if (ctrl) {
+            TurnPage(key == toolkit::Key::PageDown);
+        }
         break;
     case toolkit::Key::Space:
         if (focusedSwitch_) {
@@ -212,5 +254,43 @@ void SettingsWindow::FormKeyDown(toolkit::Key key, toolkit::ShiftState shift) {
         break;
     default:
         break;
+    }
+}
+
+int SettingsWindow::ElementIndex(const SwitchPicture& picture) const {
+    const auto found = std::find(switches_.begin(), switches_.end(), &picture);
+    return int(tabCaptions_.size()) + int(found - switches_.begin());
+}
+
+std::vector<toolkit::AccessibleElement> SettingsWindow::AccessibleElements() const {
+    std::vector<toolkit::AccessibleElement> elements;
+    for (int i = 0; i < int(tabCaptions_.size()); ++i) {
+        const bool selected = PageIndex(CurrentPage) == i;
+        elements.push_back({tabCaptions_[i].Caption(),
+                            toolkit::AccessibleRole::PageTab,
+                            {.Selected = selected},
+                            tabCaptions_[i].BoundsRect(),
+                            L"Switch"});
+    }
+    for (const SwitchPicture* picture : switches_) {
+        elements.push_back({picture->Name,
+                            toolkit::AccessibleRole::CheckBox,
+                            {.Invisible = !picture->Visible(),
+                             .Focused = picture == focusedSwitch_,
+                             .Checked = picture->On()},
+                            picture->BoundsRect(),
+                            picture->On() ? L"Uncheck" : L"Check"});
+    }
+    return elements;
+}
+
+// A switch acts only on the page on view, as a click would.
+void SettingsWindow::DoDefaultAction(int index) {
+    const int tabs = int(tabCaptions_.size());
+    if (index >= 0 && index < tabs) {
+        ChoosePage(Page(index + 1));
+    } else if (index >= tabs && index < tabs + int(switches_.size()) &&
+               switches_[index - tabs]->Visible()) {
+        PageOnView().Press(*switches_[index - tabs]);
     }
 }

@@ -29,6 +29,8 @@ public:
     // The page on view, kept while the program runs.
     Page CurrentPage = Page::ForcedActions;
     void SelectPage(Page page);
+    // The user's choice of a page, by a tab or the keyboard: it stays on view.
+    void ChoosePage(Page page);
 
     // The whole hide sequence: store, apply, then switch to a newly picked scheme.
     void ApplyOptionsOnHide();
@@ -40,6 +42,11 @@ public:
     ForcedActionsPage& ForcedActions() { return forcedActions_; }
     OtherOptionsPage& OtherOptions() { return otherOptions_; }
     ActivePlanPage& ActivePlan() { return activePlan_; }
+
+    // For screen readers: the three tabs, then the switches of every page in
+    // keyboard order, those of hidden pages as invisible.
+    std::vector<toolkit::AccessibleElement> AccessibleElements() const override;
+    void DoDefaultAction(int index) override;
 
 protected:
     void CreateParams(toolkit::CreateParams& params) override;
@@ -54,8 +61,11 @@ private:
     void FormKeyDown(toolkit::Key key, toolkit::ShiftState shift);
     void BuildFrame();
 
-    // Keyboard: the page's fields, list and switches in turn.
+    // Keyboard: the page's fields, list and switches in turn, and the next or
+    // previous page, going round.
     void MoveFocus(bool forward);
+    void TurnPage(bool forward);
+    int ElementIndex(const SwitchPicture& picture) const;
     void FocusSwitch(SwitchPicture* picture);
 
     ToolbarSession& session_;
@@ -73,4 +83,6 @@ private:
     ActivePlanPage activePlan_;
 
     SwitchPicture* focusedSwitch_ = nullptr;
+    // Every page's switches, in the order screen readers are told of them.
+    std::vector<SwitchPicture*> switches_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "toolkit/Bitmap.h"
 #include "toolkit/GraphicControl.h"
 
@@ -8,6 +10,11 @@
 class SwitchPicture : public toolkit::GraphicControl {
 public:
     SwitchPicture(const toolkit::Bitmap& onPicture, const toolkit::Bitmap& offPicture);
+
+    // What the switch is called, as its caption reads; for screen readers.
+    std::wstring Name;
+    // The picture turned from on to off or back.
+    toolkit::NotifyEvent OnChange;
 
     bool On() const { return on_; }
     void SetOn(bool on);

@@ -33,6 +33,20 @@ void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
     }
 }
 
+void Canvas::FocusMark(int x1, int y1, int x2, int y2) {
+    const auto dot = [&](int x, int y) {
+        device_.DrawLine(ToDevice(x, y), ToDevice(x + 1, y), Pen.Color);
+    };
+    for (int x = x1; x < x2; x += 2) {
+        dot(x, y1);
+        dot(x, y2 - 1);
+    }
+    for (int y = y1; y < y2; y += 2) {
+        dot(x1, y);
+        dot(x2 - 1, y);
+    }
+}
+
 Size Canvas::TextExtent(const std::wstring& text) {
     return device_.TextExtent(Font, text);
 }

@@ -39,6 +39,9 @@ public:
     // becomes the pen position.
     void LineTo(int x, int y);
     void Draw(int x, int y, const Bitmap& bitmap);
+    // The keyboard's mark: every other pixel of the rectangle's edge in the
+    // pen's colour, as the system marks the focus.
+    void FocusMark(int x1, int y1, int x2, int y2);
     Size TextExtent(const std::wstring& text);
     // One line of text in the font, its top left corner at (x, y), on the background as it is.
     void WriteText(int x, int y, const std::wstring& text);

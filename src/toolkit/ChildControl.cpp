@@ -90,7 +90,9 @@ bool ChildControl::CharTyped(wchar_t) {
 }
 
 bool ChildControl::KeyPressed(Key key, ShiftState shift) {
-    if ((key != Key::Tab && key != Key::Escape) || !parent_) {
+    const bool pageKey =
+        (key == Key::PageUp || key == Key::PageDown) && Has(shift, ShiftState::Ctrl);
+    if ((key != Key::Tab && key != Key::Escape && !pageKey) || !parent_) {
         return false;
     }
     parent_->KeyPressed(key, shift);

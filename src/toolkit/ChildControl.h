@@ -57,7 +57,8 @@ protected:
     // The system's sound for refused input.
     void Beep();
 
-    // ChildEvents; Tab and Escape go on to the form unless a control takes them.
+    // ChildEvents; Tab, Escape and Ctrl+PageUp / PageDown go on to the form
+    // unless a control takes them.
     bool CharTyped(wchar_t character) override;
     bool KeyPressed(Key key, ShiftState shift) override;
     void FocusChanged(bool focused) override;

@@ -184,6 +184,13 @@ void Form::FocusWindow() {
     }
 }
 
+void Form::Activate() {
+    if (window_) {
+        application_.GetPlatform().SetForegroundWindow(window_->Handle());
+        window_->Focus();
+    }
+}
+
 ChildControl* Form::FocusedChild() const {
     for (ChildControl* child : children_) {
         if (child->Focused()) {
@@ -267,6 +274,25 @@ void Form::KeyPressed(Key key, ShiftState shift) {
     if (OnKeyDown) {
         application_.Dispatch([&] { OnKeyDown(*this, key, shift); });
     }
+}
+
+void Form::FocusLost() {
+    Fire(OnFocusLost);
+}
+
+void Form::NotifyAccessible(AccessibleChange change, int index) {
+    if (window_) {
+        window_->NotifyAccessible(change, index);
+    }
+}
+
+std::vector<AccessibleElement> Form::ElementsRequested() {
+    return AccessibleElements();
+}
+
+// Runs as a handler does, so that a failure of the action is reported as any other.
+void Form::DefaultActionRequested(int index) {
+    application_.Dispatch([&] { DoDefaultAction(index); });
 }
 
 void Form::HotKeyPressed(int id) {

@@ -8,6 +8,7 @@
 
 #include "base/Color.h"
 #include "base/WindowId.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ChildControl.h"
 #include "toolkit/Component.h"
 #include "toolkit/CreateParams.h"
@@ -77,6 +78,8 @@ public:
 
     // Takes the keyboard focus from the child controls onto the window itself.
     void FocusWindow();
+    // Makes the window the one the user's keys go to, with the focus on itself.
+    void Activate();
     // The child control with the keyboard focus, or null.
     ChildControl* FocusedChild() const;
 
@@ -89,9 +92,11 @@ public:
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
     MouseMoveEvent OnMouseMove;
-    // Tab and Escape from anywhere in the window, and any key while the window
-    // itself has the focus.
+    // Tab, Escape and Ctrl+PageUp / PageDown from anywhere in the window, and any key while the
+    // window itself has the focus.
     KeyEvent OnKeyDown;
+    // The window itself lost the keyboard focus.
+    NotifyEvent OnFocusLost;
     HotKeyEvent OnHotKey;
     // Resume from stand-by or hibernation, or the session unlocked; only for a
     // form whose CreateParams ask for SessionNotifications.
@@ -103,6 +108,14 @@ public:
     NotifyEvent OnSessionEnding;
     // The program was started again while this copy runs; for the main form.
     NotifyEvent OnAnotherCopyStarted;
+
+    // The windowless controls a screen reader is told of, in reading order; a
+    // form with controls that act or hold a state describes them.
+    virtual std::vector<AccessibleElement> AccessibleElements() const { return {}; }
+    // A screen reader runs the default action of an element, by its index.
+    virtual void DoDefaultAction(int /*index*/) {}
+    // Tells screen readers that an element changed.
+    void NotifyAccessible(AccessibleChange change, int index);
 
     // Called by the application object: makes the window, then runs OnCreate.
     void Create();
@@ -138,11 +151,14 @@ private:
     void PointerLeft() override;
     void CaptureLost(std::optional<Point> pointer) override;
     void KeyPressed(Key key, ShiftState shift) override;
+    void FocusLost() override;
     void HotKeyPressed(int id) override;
     void SessionResumed() override;
     void DisplayChanged() override;
     void SessionEnding() override;
     void AnotherCopyStarted() override;
+    std::vector<AccessibleElement> ElementsRequested() override;
+    void DefaultActionRequested(int index) override;
     void Fire(const NotifyEvent& event);
 
     Application& application_;

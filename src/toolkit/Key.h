@@ -3,6 +3,19 @@
 namespace toolkit {
 
 // The keys the toolkit's controls react to; every other key is Other.
-enum class Key { Tab, Escape, Space, Delete, Other };
+enum class Key {
+    Tab,
+    Escape,
+    Space,
+    Enter,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Other,
+};
 
 } // namespace toolkit

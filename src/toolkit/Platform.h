@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/WindowId.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ChildParams.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Geometry.h"
@@ -35,6 +36,8 @@ public:
     virtual void CaptureLost(std::optional<Point> pointer) = 0;
     // A key pressed while the window itself, not one of its child controls, has the focus.
     virtual void KeyPressed(Key key, ShiftState shift) = 0;
+    // The window itself lost the keyboard focus.
+    virtual void FocusLost() = 0;
     // A hot key registered on this window was pressed.
     virtual void HotKeyPressed(int id) = 0;
     // The machine resumed from stand-by or hibernation, or the session was
@@ -47,6 +50,10 @@ public:
     virtual void SessionEnding() = 0;
     // Another copy of the program was started and asked this window to come back.
     virtual void AnotherCopyStarted() = 0;
+    // The windowless controls as a screen reader is told of them, and a screen
+    // reader's request to run the default action of one, by its index there.
+    virtual std::vector<AccessibleElement> ElementsRequested() = 0;
+    virtual void DefaultActionRequested(int index) = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -119,6 +126,8 @@ public:
                                                      ChildEvents& events) = 0;
     // Gives the keyboard focus to the window itself, away from its child controls.
     virtual void Focus() = 0;
+    // Tells screen readers that an element (an index of ElementsRequested) changed.
+    virtual void NotifyAccessible(AccessibleChange change, int index) = 0;
 };
 
 // One periodic timer; Start replaces any running period.
@@ -156,7 +165,8 @@ public:
     virtual void SetIcon(const Icon& icon) = 0;
     virtual void SetHint(const std::wstring& hint) = 0;
     virtual void SetVisible(bool visible) = 0;
-    // Opens a pop-up menu at the pointer; a choice comes back as MenuItemChosen.
+    // Opens a pop-up menu at the pointer, or at the icon when the keyboard asked
+    // for it; a choice comes back as MenuItemChosen.
     virtual void ShowMenu(const std::vector<MenuEntry>& entries) = 0;
 };
 
@@ -189,6 +199,10 @@ public:
     // From a copy that is not to run: tells the running copy's window with this
     // caption that it was started again. Nothing happens when there is none.
     virtual void CallRunningCopy(const std::wstring& caption) = 0;
+    // The top-level window the user's keys go to, 0 for none; setting it
+    // activates that window.
+    virtual WindowId ForegroundWindow() const = 0;
+    virtual void SetForegroundWindow(WindowId window) = 0;
     // The system's default sound for input it refuses.
     virtual void Beep() = 0;
 };

@@ -598,4 +598,90 @@ TEST_F(SettingsWindowTest, TheFieldsOfActionsTheSystemRefusesAreLeftOutOfTheKeyb
     }
 }
 
+TEST_F(SettingsWindowTest, CtrlTabAndCtrlPageKeysTurnThePagesRound) {
+    Create();
+    Show();
+    struct Turn {
+        Key Pressed;
+        ShiftState Shift;
+        Page Then;
+    };
+    const ShiftState ctrl = ShiftState::Ctrl;
+    const Turn turns[] = {
+        {Key::Tab, ctrl, Page::OtherOptions},
+        {Key::Tab, ctrl, Page::ActivePlan},
+        {Key::Tab, ctrl, Page::ForcedActions},
+        {Key::Tab, ctrl | ShiftState::Shift, Page::ActivePlan},
+        {Key::PageDown, ctrl, Page::ForcedActions},
+        {Key::PageUp, ctrl, Page::ActivePlan},
+        {Key::PageUp, ShiftState::None, Page::ActivePlan},
+        {Key::PageUp, ctrl, Page::OtherOptions},
+    };
+    for (const Turn& turn : turns) {
+        platform.PressKey(turn.Pressed, turn.Shift);
+        EXPECT_EQ(window->CurrentPage, turn.Then)
+            << int(turn.Pressed) << " shift " << unsigned(turn.Shift);
+        EXPECT_EQ(window->TabCaption(turn.Then).Font.Color, SettingsWindow::SelectedTabColor);
+    }
+
+    // From a field too; the field, gone from view, keeps no focus.
+    Type(OpacityField(), L"5");
+    platform.PressKey(Key::PageDown, ctrl);
+    EXPECT_EQ(window->CurrentPage, Page::ActivePlan);
+    EXPECT_EQ(platform.FocusedWindow(), Id());
+    EXPECT_EQ(OpacityField().Text(), L"590");
+}
+
+TEST_F(SettingsWindowTest, ScreenReadersSeeTheTabsAndEverySwitch) {
+    Create();
+    Show();
+    const auto elements = [&] { return platform.AccessibleElements(Id()); };
+    const std::vector<std::wstring> names = {
+        L"Forced Actions", L"Other Options", L"Active Plan", L"Stand By",  L"Wake Up", L"Hibernate",
+        L"Wake Up",        L"Log Off",       L"Restart",     L"Shut Down", L"Opacity", L"Auto Run",
+        L"Auto Hide",      L"Show Hints",    L"Tray Icon",   L"AC",        L"DC"};
+    std::vector<std::wstring> read;
+    for (const toolkit::AccessibleElement& element : elements()) {
+        read.push_back(element.Name);
+    }
+    EXPECT_EQ(read, names);
+
+    using toolkit::AccessibleRole;
+    const toolkit::AccessibleElement tab = elements()[1];
+    EXPECT_EQ(tab.Role, AccessibleRole::PageTab);
+    EXPECT_EQ(tab.State, toolkit::AccessibleState{});
+    EXPECT_TRUE(elements()[0].State.Selected);
+    EXPECT_EQ(tab.Location, (toolkit::Rect{228, 39, 345, 59}));
+    const toolkit::AccessibleElement standBy = elements()[3];
+    EXPECT_EQ(standBy.Role, AccessibleRole::CheckBox);
+    EXPECT_EQ(standBy.State, toolkit::AccessibleState{});
+    EXPECT_EQ(standBy.Location, Switch(&Settings::ForceStandBy).Picture.BoundsRect());
+    EXPECT_EQ(standBy.DefaultAction, L"Check");
+    const toolkit::AccessibleElement showHints = elements()[13];
+    EXPECT_EQ(showHints.State, (toolkit::AccessibleState{.Invisible = true, .Checked = true}));
+
+    // Default actions: a switch on view toggles, one out of view does nothing,
+    // a tab turns to its page.
+    platform.DoDefaultAction(Id(), 3);
+    EXPECT_TRUE(session.Options.ForceStandBy);
+    EXPECT_TRUE(elements()[3].State.Checked);
+    platform.DoDefaultAction(Id(), 13);
+    EXPECT_TRUE(session.Options.ShowHints);
+    platform.DoDefaultAction(Id(), 1);
+    EXPECT_EQ(window->CurrentPage, Page::OtherOptions);
+    EXPECT_TRUE(elements()[3].State.Invisible);
+    EXPECT_FALSE(elements()[13].State.Invisible);
+    platform.PressKey(Key::Tab);
+    EXPECT_TRUE(elements()[10].State.Focused);
+
+    // The first is the AC switch turned on by the show.
+    using Change = toolkit::AccessibleChange;
+    EXPECT_EQ(platform.Window(Id()).AccessibleNotes,
+              (std::vector<std::pair<Change, int>>{{Change::State, 15},
+                                                   {Change::State, 3},
+                                                   {Change::State, 0},
+                                                   {Change::State, 1},
+                                                   {Change::Focus, 10}}));
+}
+
 } // namespace

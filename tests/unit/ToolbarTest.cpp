@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/Program.h"
 #include "art/Glyphs.h"
 #include "art/ToBitmap.h"
@@ -11,6 +13,8 @@
 namespace {
 
 using Command = ToolbarWindow::Command;
+using toolkit::Key;
+using toolkit::ShiftState;
 
 const std::wstring Documents = L"C:\\Users\\ana\\Documents";
 const std::wstring Folder = Documents + L"\\Brenholt\\Orvalis";
@@ -65,6 +69,15 @@ protected:
     std::vector<std::wstring> Texts() {
         platform.ProcessPendingMessages();
         return platform.Texts(Id());
+    }
+    void PressKey(toolkit::Key key, toolkit::ShiftState shift = toolkit::ShiftState::None) {
+        platform.PressKey(key, shift);
+        platform.ProcessPendingMessages();
+    }
+    bool FocusMarkOn(Command command) {
+        platform.ProcessPendingMessages();
+        const RoundGlyphButton& button = Bar().Button(command);
+        return platform.Pixel(Id(), button.Left() + 1, button.Top() + 1) == Rgb(0, 51, 100);
     }
 
     toolkit::HeadlessPlatform platform;
@@ -388,7 +401,9 @@ std::string CallsOn(sys::FakeSystem& fakes) {
     return calls;
 }
 
-TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
+// A click, the tray item, Enter on the button reached by Tab after the hot key,
+// and a screen reader's default action.
+TEST(ToolbarCommands, ButtonTrayItemKeyboardAndScreenReaderRunTheSameCommand) {
     struct Case {
         Command Which;
         const char* Expected; // a part of what it calls
@@ -406,9 +421,9 @@ TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
         {Command::HelpPage, "Open("},
     };
     for (const Case& c : cases) {
-        std::string byButton;
-        std::string byItem;
-        for (bool fromMenu : {false, true}) {
+        enum class Way { Button, Item, Keyboard, ScreenReader };
+        std::map<Way, std::string> calls;
+        for (Way way : {Way::Button, Way::Item, Way::Keyboard, Way::ScreenReader}) {
             toolkit::HeadlessPlatform platform;
             sys::FakeSystem fakes;
             fakes.Folders.Folders[sys::UserFolder::Documents] = Documents;
@@ -418,21 +433,37 @@ TEST(ToolbarCommands, ButtonAndTrayItemRunTheSameCommand) {
             ASSERT_TRUE(program.Start());
             program.Run();
             fakes.Power.Calls.clear();
-            if (fromMenu) {
+            const WindowId id = program.Toolbar->Handle();
+            switch (way) {
+            case Way::Item:
                 platform.RightClickTrayIcon(0);
                 platform.ChooseTrayMenuItem(0, int(c.Which));
-                byItem = CallsOn(fakes);
-            } else {
+                break;
+            case Way::Button: {
                 const RoundGlyphButton& button = program.Toolbar->Button(c.Which);
-                const WindowId id = program.Toolbar->Handle();
                 platform.ButtonDown(id, toolkit::MouseButton::Left, button.Left() + 9,
                                     button.Top() + 9);
                 platform.ButtonUp(id, toolkit::MouseButton::Left, button.Left() + 9,
                                   button.Top() + 9);
-                byButton = CallsOn(fakes);
+                break;
             }
+            case Way::Keyboard:
+                platform.PressHotKey(id, ToolbarWindow::HotKeyId);
+                for (int i = 0; i < int(c.Which); ++i) {
+                    platform.PressKey(Key::Tab);
+                }
+                platform.PressKey(Key::Enter);
+                break;
+            case Way::ScreenReader:
+                platform.DoDefaultAction(id, int(c.Which));
+                break;
+            }
+            calls[way] = CallsOn(fakes);
         }
-        EXPECT_THAT(byButton, testing::HasSubstr(c.Expected)) << int(c.Which);
+        const std::string& byButton = calls[Way::Button];
+        const std::string& byItem = calls[Way::Item];
+        EXPECT_EQ(calls[Way::Keyboard], byButton) << int(c.Which);
+        EXPECT_EQ(calls[Way::ScreenReader], byButton) << int(c.Which);
         EXPECT_EQ(byItem, byButton) << int(c.Which);
     }
 }
@@ -577,6 +608,101 @@ TEST_F(Toolbar, HookAndHotKeyAreSetUpAgainAfterResumeAndRemovedAtTheEnd) {
     EXPECT_FALSE(fakes.Hook.Installed());
     EXPECT_TRUE(fakes.HotKeys.Registered.empty());
     EXPECT_FALSE(platform.TrayIcons()[0].Visible);
+}
+
+// A window of another program, which had the keyboard before the hot key.
+constexpr WindowId OtherProgram = 0x7777;
+
+TEST_F(Toolbar, HotKeyTakesTheFocusOntoTheFirstEnabledButtonAndEscapeGivesItBack) {
+    fakes.Power.SuspendAllowed = false;
+    Start();
+    platform.SetForegroundWindow(OtherProgram);
+    platform.PressHotKey(Id(), ToolbarWindow::HotKeyId);
+    EXPECT_EQ(platform.FocusedWindow(), Id());
+    EXPECT_TRUE(Bar().Button(Command::Hibernate).Focused());
+    EXPECT_TRUE(FocusMarkOn(Command::Hibernate));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Hibernate"});
+
+    PressKey(Key::Escape);
+    EXPECT_EQ(platform.ForegroundWindow(), OtherProgram);
+    EXPECT_NE(platform.FocusedWindow(), Id());
+    EXPECT_FALSE(Bar().Button(Command::Hibernate).Focused());
+    EXPECT_FALSE(FocusMarkOn(Command::Hibernate));
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(Toolbar, ArrowsMoveTheMarkAndTheCaptionAndEnterOrSpaceRunTheCommand) {
+    Start();
+    platform.PressHotKey(Id(), ToolbarWindow::HotKeyId);
+    PressKey(Key::Down);
+    EXPECT_TRUE(FocusMarkOn(Command::LockStation));
+    EXPECT_FALSE(FocusMarkOn(Command::StandBy));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Lock"});
+    PressKey(Key::Right);
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"Log Off"});
+    PressKey(Key::Left);
+    PressKey(Key::Enter);
+    EXPECT_THAT(fakes.Power.Calls, testing::Contains("LockWorkStation()"));
+
+    program.Session.Options.ShowHints = false;
+    for (int i = 0; i < 3; ++i) {
+        PressKey(Key::Down);
+    }
+    EXPECT_TRUE(Bar().Button(Command::Mute).Focused());
+    EXPECT_TRUE(Texts().empty());
+    PressKey(Key::Space);
+    EXPECT_TRUE(program.Session.Muted);
+}
+
+TEST_F(Toolbar, EveryKeyRestartsTheCountdownAndTheSlideGivesTheFocusBack) {
+    Start();
+    platform.SetForegroundWindow(OtherProgram);
+    platform.Advance(3000);
+    ASSERT_EQ(Bar().Left(), -140);
+    platform.PressHotKey(Id(), ToolbarWindow::HotKeyId);
+    EXPECT_EQ(Bar().Left(), 0);
+    platform.Advance(2500);
+    PressKey(Key::Down);
+    EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
+    platform.Advance(2900);
+    EXPECT_EQ(Bar().Left(), 0);
+    EXPECT_EQ(platform.FocusedWindow(), Id());
+    platform.Advance(100);
+    EXPECT_EQ(Bar().Left(), -140);
+    EXPECT_EQ(platform.ForegroundWindow(), OtherProgram);
+    EXPECT_FALSE(Bar().Button(Command::LockStation).Focused());
+}
+
+TEST_F(Toolbar, ScreenReadersSeeTheTwelveButtons) {
+    fakes.Power.SuspendAllowed = false;
+    Start();
+    std::vector<toolkit::AccessibleElement> elements = platform.AccessibleElements(Id());
+    const std::vector<std::wstring> names = {
+        L"Stand By", L"Hibernate", L"Lock Station", L"Log Off",  L"Screensaver", L"Monitor Off",
+        L"Restart",  L"Shut Down", L"Mute",         L"Settings", L"Help Page",   L"Exit"};
+    ASSERT_EQ(elements.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const toolkit::AccessibleElement& element = elements[i];
+        EXPECT_EQ(element.Name, names[i]);
+        EXPECT_EQ(element.Role, toolkit::AccessibleRole::PushButton);
+        EXPECT_EQ(element.DefaultAction, L"Press");
+        EXPECT_EQ(element.State, (toolkit::AccessibleState{.Unavailable = i == 0})) << i;
+        EXPECT_EQ(element.Location, Bar().Button(Command(i)).BoundsRect());
+    }
+    EXPECT_EQ(elements[2].Location, (toolkit::Rect{5, 80, 60, 135}));
+
+    // A disabled button runs nothing for a screen reader either.
+    platform.DoDefaultAction(Id(), int(Command::StandBy));
+    EXPECT_THAT(fakes.Power.Calls, testing::Not(testing::Contains(testing::HasSubstr("Suspend("))));
+
+    platform.PressHotKey(Id(), ToolbarWindow::HotKeyId);
+    Click(Command::Mute);
+    elements = platform.AccessibleElements(Id());
+    EXPECT_TRUE(elements[1].State.Focused);
+    EXPECT_EQ(elements[8].Name, L"Unmute");
+    using Change = toolkit::AccessibleChange;
+    EXPECT_EQ(Record().AccessibleNotes,
+              (std::vector<std::pair<Change, int>>{{Change::Focus, 1}, {Change::Name, 8}}));
 }
 
 } // namespace

@@ -128,6 +128,9 @@ public:
         return std::make_unique<HeadlessChild>(platform_, child);
     }
     void Focus() override { platform_.FocusOn(record_.Id); }
+    void NotifyAccessible(AccessibleChange change, int index) override {
+        record_.AccessibleNotes.emplace_back(change, index);
+    }
 
 private:
     HeadlessPlatform& platform_;
@@ -207,19 +210,41 @@ std::vector<WindowId> HeadlessPlatform::ChildrenOf(WindowId parent) const {
     return ids;
 }
 
-// As the system does it: the control losing the focus hears of it first.
+// As the system does it: the control losing the focus hears of it first, and
+// the focus brings its window to the foreground.
 void HeadlessPlatform::FocusOn(WindowId id) {
     const WindowId previous = focused_;
     if (previous == id) {
         return;
     }
     focused_ = id;
+    if (auto child = children_.find(id); child != children_.end()) {
+        foreground_ = child->second.Parent;
+    } else if (windows_.contains(id)) {
+        foreground_ = id;
+    }
     if (auto old = children_.find(previous); old != children_.end() && !old->second.Destroyed) {
         old->second.Events->FocusChanged(false);
+    }
+    if (auto old = windows_.find(previous); old != windows_.end() && !old->second.Destroyed) {
+        old->second.Events->FocusLost();
     }
     if (auto now = children_.find(id); now != children_.end() && focused_ == id) {
         now->second.Events->FocusChanged(true);
     }
+}
+
+void HeadlessPlatform::SetForegroundWindow(WindowId window) {
+    foreground_ = window;
+    FocusOn(windows_.contains(window) ? window : 0);
+}
+
+std::vector<AccessibleElement> HeadlessPlatform::AccessibleElements(WindowId id) const {
+    return windows_.at(id).Events->ElementsRequested();
+}
+
+void HeadlessPlatform::DoDefaultAction(WindowId id, int index) {
+    windows_.at(id).Events->DefaultActionRequested(index);
 }
 
 void HeadlessPlatform::ClickChild(WindowId id) {

@@ -37,6 +37,8 @@ public:
         Rect Invalid;                 // waiting for the next paint
         bool HasCapture = false;
         int BroughtToFront = 0; // how many times
+        // What the window told screen readers, in order: the change and the element.
+        std::vector<std::pair<AccessibleChange, int>> AccessibleNotes;
     };
     struct TrayRecord {
         toolkit::Icon Icon;
@@ -76,6 +78,9 @@ public:
     std::vector<WindowId> ChildrenOf(WindowId parent) const;
     // The form window or child control with the keyboard focus, 0 for none.
     WindowId FocusedWindow() const { return focused_; }
+    // A screen reader reads a window's elements, or runs one's default action.
+    std::vector<AccessibleElement> AccessibleElements(WindowId id) const;
+    void DoDefaultAction(WindowId id, int index);
     int Beeps() const { return beeps_; }
     // Keyboard and pointer input to child controls, as a user gives it: a click
     // focuses a visible, enabled child; typed characters and keys go to the
@@ -150,6 +155,9 @@ public:
     void CallRunningCopy(const std::wstring& caption) override {
         RunningCopyCalls.push_back(caption);
     }
+    // Another program's window may be made the foreground one: ours then lose the focus.
+    WindowId ForegroundWindow() const override { return foreground_; }
+    void SetForegroundWindow(WindowId window) override;
 
 private:
     class HeadlessWindow;
@@ -180,6 +188,7 @@ private:
     std::vector<ErrorBox> errorBoxes_;
     std::map<WindowId, ChildRecord> children_;
     WindowId focused_ = 0;
+    WindowId foreground_ = 0;
     int beeps_ = 0;
     std::vector<TrayRecord> trays_;
     std::function<void()> wakeHandler_;

@@ -15,8 +15,22 @@ inline Key KeyOf(WPARAM virtualKey) {
         return Key::Escape;
     case VK_SPACE:
         return Key::Space;
+    case VK_RETURN:
+        return Key::Enter;
     case VK_DELETE:
         return Key::Delete;
+    case VK_LEFT:
+        return Key::Left;
+    case VK_RIGHT:
+        return Key::Right;
+    case VK_UP:
+        return Key::Up;
+    case VK_DOWN:
+        return Key::Down;
+    case VK_PRIOR:
+        return Key::PageUp;
+    case VK_NEXT:
+        return Key::PageDown;
     default:
         return Key::Other;
     }

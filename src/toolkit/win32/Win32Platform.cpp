@@ -113,6 +113,14 @@ void Win32Platform::ShowErrorBox(WindowId owner, const std::wstring& caption,
                   MB_OK | MB_ICONERROR);
 }
 
+WindowId Win32Platform::ForegroundWindow() const {
+    return reinterpret_cast<WindowId>(::GetForegroundWindow());
+}
+
+void Win32Platform::SetForegroundWindow(WindowId window) {
+    ::SetForegroundWindow(reinterpret_cast<HWND>(window));
+}
+
 std::wstring Win32Platform::ExecutablePath() const {
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {

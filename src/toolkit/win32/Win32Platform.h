@@ -31,6 +31,8 @@ public:
                       const std::wstring& text) override;
     std::wstring ExecutablePath() const override;
     void CallRunningCopy(const std::wstring& caption) override;
+    WindowId ForegroundWindow() const override;
+    void SetForegroundWindow(WindowId window) override;
     void Beep() override { ::MessageBeep(MB_OK); }
 
 private:

@@ -1,6 +1,7 @@
 #include "toolkit/win32/Win32TrayIcon.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <utility>
@@ -89,6 +90,8 @@ void Win32TrayIcon::Add() {
     } else {
         ::SetTimer(window_.get(), RetryTimerId, RetryIntervalMs, nullptr);
     }
+    data.uVersion = NOTIFYICON_VERSION_4;
+    version4_ = ::Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
 }
 
 void Win32TrayIcon::SetIcon(const Icon& icon) {
@@ -131,7 +134,13 @@ void Win32TrayIcon::ShowMenu(const std::vector<MenuEntry>& entries) {
                       entries[i].Caption.c_str());
     }
     POINT at{};
-    ::GetCursorPos(&at);
+    if (menuAt_) {
+        at = *menuAt_;
+    } else {
+        ::GetCursorPos(&at);
+    }
+    menuAt_.reset();
+    menuOpen_ = true;
     // Without the foreground the menu would stay open after a click elsewhere;
     // the null message afterwards lets a second open work at once.
     ::SetForegroundWindow(window_.get());
@@ -139,6 +148,7 @@ void Win32TrayIcon::ShowMenu(const std::vector<MenuEntry>& entries) {
                                               at.x, at.y, 0, window_.get(), nullptr));
     ::PostMessageW(window_.get(), WM_NULL, 0, 0);
     ::DestroyMenu(menu);
+    menuOpen_ = false;
     if (chosen > 0) {
         events_.MenuItemChosen(int(chosen - 1));
     }
@@ -175,12 +185,30 @@ LRESULT Win32TrayIcon::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_RBUTTONUP:
-        events_.MenuRequested();
+        if (!version4_) {
+            RequestMenu(std::nullopt);
+        }
+        break;
+    case WM_CONTEXTMENU: // the right button, or the menu key, on the icon
+    case NIN_KEYSELECT:  // Enter or Space on the icon
+        if (version4_) {
+            RequestMenu(POINT{GET_X_LPARAM(wParam), GET_Y_LPARAM(wParam)});
+        }
         break;
     default:
         break;
     }
     return 0;
+}
+
+// The shell reports Enter twice: a request while the menu is open is the same one.
+void Win32TrayIcon::RequestMenu(std::optional<POINT> at) {
+    if (menuOpen_) {
+        return;
+    }
+    menuAt_ = at;
+    events_.MenuRequested();
+    menuAt_.reset();
 }
 
 } // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <optional>
+
 #include "toolkit/Platform.h"
 #include "win32/ScopedHandles.h"
 
@@ -13,6 +15,8 @@ namespace toolkit {
 // messages. It adds itself again when the shell restarts, tries again every
 // second while the shell is not ready to take it (as early in a sign-in), and
 // opens its menu the way the shell expects, so that a click elsewhere closes it.
+// Where the shell knows version 4 of the icon protocol, Enter, Space and the
+// menu key on the icon open the menu at the icon.
 class Win32TrayIcon : public NativeTrayIcon {
 public:
     explicit Win32TrayIcon(TrayIconEvents& events);
@@ -31,6 +35,7 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     NOTIFYICONDATAW Data(UINT flags) const;
     void Add();
+    void RequestMenu(std::optional<POINT> at);
 
     TrayIconEvents& events_;
     win32::ScopedWindow window_;
@@ -38,6 +43,10 @@ private:
     std::wstring hint_;
     bool visible_ = false;
     bool leftPressed_ = false;
+    // The shell speaks version 4: it reports keys on the icon and where the icon is.
+    bool version4_ = false;
+    bool menuOpen_ = false;
+    std::optional<POINT> menuAt_; // where the menu asked for opens; the pointer if unset
     UINT taskbarCreated_ = 0;
 };
 

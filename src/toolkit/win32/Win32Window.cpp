@@ -7,6 +7,7 @@
 #include <wtsapi32.h>
 
 #include "toolkit/win32/GdiPaintDevice.h"
+#include "toolkit/win32/Win32Accessible.h"
 #include "toolkit/win32/Win32Child.h"
 #include "toolkit/win32/Win32Keys.h"
 
@@ -84,6 +85,11 @@ Win32Window::Win32Window(const CreateParams& params, WindowEvents& events) : eve
 }
 
 Win32Window::~Win32Window() {
+    closing_ = true;
+    if (accessible_) {
+        accessible_->Disconnect();
+        accessible_->Release();
+    }
     if (sessionNotifications_ && window_) {
         ::WTSUnRegisterSessionNotification(window_.get());
     }
@@ -141,6 +147,28 @@ std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildParams& params,
 
 void Win32Window::Focus() {
     ::SetFocus(window_.get());
+}
+
+void Win32Window::NotifyAccessible(AccessibleChange change, int index) {
+    DWORD event = EVENT_OBJECT_FOCUS;
+    if (change == AccessibleChange::State) {
+        event = EVENT_OBJECT_STATECHANGE;
+    } else if (change == AccessibleChange::Name) {
+        event = EVENT_OBJECT_NAMECHANGE;
+    }
+    ::NotifyWinEvent(event, window_.get(), OBJID_CLIENT, index + 1);
+}
+
+// Screen readers ask for the client area's object; the window's frame and the
+// child controls keep the system's own.
+LRESULT Win32Window::AccessibleObject(WPARAM wParam, LPARAM lParam) {
+    if (closing_ || static_cast<LONG>(lParam) != OBJID_CLIENT) {
+        return ::DefWindowProcW(window_.get(), WM_GETOBJECT, wParam, lParam);
+    }
+    if (!accessible_) {
+        accessible_ = new Win32Accessible(window_.get(), events_);
+    }
+    return ::LresultFromObject(AccessibleInterfaceId, wParam, accessible_);
 }
 
 void Win32Window::SetAlphaBlend(bool on, std::uint8_t value) {
@@ -212,6 +240,18 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN:
         events_.KeyPressed(KeyOf(wParam), HeldModifiers());
+        return 0;
+    case WM_KILLFOCUS:
+        if (!closing_) {
+            events_.FocusLost();
+        }
+        return 0;
+    case WM_GETOBJECT:
+        return AccessibleObject(wParam, lParam);
+    case DefaultActionMessage:
+        if (!closing_) {
+            events_.DefaultActionRequested(int(wParam));
+        }
         return 0;
     case WM_COMMAND:
         if (Win32Child* child = Win32Child::FromHandle(reinterpret_cast<HWND>(lParam))) {

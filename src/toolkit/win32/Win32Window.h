@@ -7,6 +7,8 @@
 
 namespace toolkit {
 
+class Win32Accessible;
+
 // The window of one form: a borderless pop-up, alpha blended as a layered
 // window. It turns paint and pointer messages into the form's portable events
 // and paints through GDI, double buffered when asked.
@@ -32,6 +34,7 @@ public:
     std::unique_ptr<NativeChild> CreateChild(const ChildParams& params,
                                              ChildEvents& events) override;
     void Focus() override;
+    void NotifyAccessible(AccessibleChange change, int index) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
@@ -42,12 +45,15 @@ private:
                        const std::function<void(PaintDevice&)>& paint);
     void PointerMoved(WPARAM wParam, LPARAM lParam);
     void CaptureLost();
+    LRESULT AccessibleObject(WPARAM wParam, LPARAM lParam);
 
     WindowEvents& events_;
     bool doubleBuffered_ = false;
     bool trackingLeave_ = false; // a WM_MOUSELEAVE is on order
     bool holdsPointer_ = false;
     bool sessionNotifications_ = false;
+    bool closing_ = false;                  // the window is being destroyed: the form hears no more
+    Win32Accessible* accessible_ = nullptr; // made when a screen reader first asks
     win32::ScopedWindow window_;
 };
 
