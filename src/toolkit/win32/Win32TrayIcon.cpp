@@ -90,7 +90,9 @@ void Win32TrayIcon::Add() {
     } else {
         ::SetTimer(window_.get(), RetryTimerId, RetryIntervalMs, nullptr);
     }
-    data.uVersion = NOTIFYICON_VERSION_4;
+    // NOTIFYICON_VERSION_4, which the XP headers lack: XP's shell refuses it, and the
+    // icon keeps the older protocol there.
+    data.uVersion = 4;
     version4_ = ::Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
 }
 

@@ -1,0 +1,54 @@
+#!/bin/bash
+# Where Windows reports XP (5.1, and 5.2 for its 64-bit edition), the settings
+# window reads the power schemes in the XP style: powercfg -list, then /query of
+# the active scheme, and nothing of the Vista style.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/toolbar_lib.sh"
+FIXTURES="$(dirname "$0")/../unit/fixtures/plans"
+rm -rf "$SETTINGS_FOLDER"
+mkdir -p "$SETTINGS_FOLDER"
+# The defaults with Auto Hide off, so that the toolbar stays while the test works.
+printf '\x00\x00\x00\x00\x00\x01\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x5a\x01\x01' \
+    >"$SETTINGS_FILE"
+
+answers=$(mktemp -d)
+cp "$FIXTURES/xp-list.txt" "$answers/-list.txt"
+cp "$FIXTURES/xp-query.txt" "$answers/_query.txt"
+runs="$answers/runs.txt"
+export ORVALIS_POWERCFG_DIR ORVALIS_POWERCFG_LOG
+ORVALIS_POWERCFG_DIR=$(winepath -w "$answers")
+ORVALIS_POWERCFG_LOG=$(winepath -w "$runs")
+
+use_virtual_desktop
+# The prefix is shared with the other tests: it reports today's Windows again.
+trap 'wine reg delete "HKCU\\Software\\Wine" /v Version /f >/dev/null 2>&1; rm -rf "$answers";
+      leave_virtual_desktop; stop_wine' EXIT
+top=$(((DESKTOP_HEIGHT - 430) / 2))
+
+# The arguments of each powercfg run, one run a line.
+run_arguments() {
+    [[ -f "$runs" ]] || return 0
+    while IFS= read -r line; do
+        tr '\t' '\n' <<<"$line" | sed -n 's/^arg=//p' | paste -sd ' '
+    done <"$runs" | paste -sd '|'
+}
+
+for version in winxp winxp64; do
+    wine reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null 2>&1
+    wineserver -w
+    rm -f "$runs"
+    xdotool mousemove 600 300
+    start_orvalis
+    wait_toolbar >/dev/null
+    xdotool mousemove 92 $((top + 317)) click 1 # the Settings button
+    [[ -n "$(wait_settings_window shown)" ]] || fail "the settings window was not shown ($version)"
+    xdotool mousemove $((125 + 460)) $((top + 49)) click 1 # the Active Plan tab
+    for _ in $(seq 100); do
+        [[ "$(run_arguments)" == *"|"* ]] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    check_eq "powercfg runs under $version" "-list|/query" "$(run_arguments)"
+    stop_wine
+done
+echo "ok: the XP style of powercfg under Windows XP and its 64-bit edition"
