@@ -45,6 +45,9 @@ protected:
             [this](bool visible) { log.push_back(visible ? "tray on" : "tray off"); });
     }
 
+    // The windows go first: a visible settings window stores into the session as it goes.
+    ~SettingsWindowTest() override { application.DestroyForms(); }
+
     SettingsWindow& Create(AllowedActions allowed = {true, true}) {
         toolbar = &application.CreateForm<toolkit::Form>();
         window = &application.CreateForm<SettingsWindow>(session, *toolbar, system, allowed);
