@@ -493,6 +493,7 @@ TEST_F(SettingsWindowTest, SessionEndWritesWhatTheOpenWindowHoldsAndNothingMore)
     window->SelectPage(Page::ActivePlan);
     platform.PickItem(Plans().SchemeList().Handle(), 0);
     platform.EndSession();
+    Settle(); // whatever the page's worker was given has run
     const auto bytes = EncodeSettings(session.Options);
     EXPECT_EQ(files.Files[File], std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     EXPECT_TRUE(session.Options.ForceLogOff);
