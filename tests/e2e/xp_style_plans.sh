@@ -6,10 +6,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/toolbar_lib.sh"
 FIXTURES="$(dirname "$0")/../unit/fixtures/plans"
 rm -rf "$SETTINGS_FOLDER"
-mkdir -p "$SETTINGS_FOLDER"
-# The defaults with Auto Hide off, so that the toolbar stays while the test works.
-printf '\x00\x00\x00\x00\x00\x01\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x5a\x01\x01' \
-    >"$SETTINGS_FILE"
+write_settings 90 1 0 # Auto Hide off, so that the toolbar stays while the test works
 
 answers=$(mktemp -d)
 cp "$FIXTURES/xp-list.txt" "$answers/-list.txt"
