@@ -236,6 +236,8 @@ void ToolbarWindow::AutoHideRanOut() {
     GiveFocusBack();
     if (SettingsWindowVisible()) {
         settingsWindow_->Hide();
+        // Its hide starts the countdown again, which must not carry the slid-away toolbar on.
+        session_.AutoHide.Stop();
     }
     Slide();
 }
@@ -245,9 +247,10 @@ void ToolbarWindow::AutoHideRanOut() {
 // without a taskbar at the side is where the 140 pixels end anyway. Messages are handled between
 // the steps, so the pointer hook, the hot key or the tray icon may bring the toolbar back
 // meanwhile: the slide then stops where they put it rather than carry it off again, and a tick that
-// comes in the middle does not start a second slide.
+// comes in the middle does not start a second slide. A slide only ever starts from the docked
+// position.
 void ToolbarWindow::Slide() {
-    if (sliding_) {
+    if (sliding_ || Left() != DockedLeftPosition()) {
         return;
     }
     sliding_ = true;

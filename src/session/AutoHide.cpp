@@ -31,10 +31,20 @@ void AutoHide::PointerMovedOver() {
     Start();
 }
 
+void AutoHide::Hold() {
+    held_ = true;
+    remaining_ = FullCountdown;
+}
+
+void AutoHide::Release() {
+    held_ = false;
+    Start();
+}
+
 // A countdown that reaches 0 stops the timer before the toolbar acts, so a
 // tick that comes while the toolbar slides does not start a second slide.
 void AutoHide::Tick() {
-    if (pointerInside_) {
+    if (pointerInside_ || held_) {
         return;
     }
     if (remaining_ > 0) {

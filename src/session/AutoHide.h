@@ -30,6 +30,10 @@ public:
     void PointerMovedOver();
     // The pointer left a window or one of its controls.
     void PointerLeft() { pointerInside_ = false; }
+    // Something of either window that lies outside both is in use (an open
+    // drop-down list): the countdown holds, at full, until it is released.
+    void Hold();
+    void Release();
 
     bool Running() const { return timer_.Enabled(); }
     bool PointerInside() const { return pointerInside_; }
@@ -41,5 +45,6 @@ private:
     const Settings& options_;
     toolkit::Timer timer_;
     bool pointerInside_ = false;
+    bool held_ = false;
     int remaining_ = 0;
 };

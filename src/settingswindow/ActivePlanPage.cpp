@@ -25,6 +25,8 @@ ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::S
     schemeList_.SetColor(ListColor);
     Add(schemeList_, {87, 31, 224, 26});
     schemeList_.OnChange = [this](toolkit::Component&) { presenter_.SchemePicked(); };
+    schemeList_.OnListOpened = [&autoHide](toolkit::Component&) { autoHide.Hold(); };
+    schemeList_.OnListClosed = [&autoHide](toolkit::Component&) { autoHide.Release(); };
 
     acSwitch_.Name = L"AC";
     dcSwitch_.Name = L"DC";

@@ -64,6 +64,8 @@ protected:
     void FocusChanged(bool focused) override;
     void ItemPicked() override {}
     void TextChanged() override {}
+    void ListOpened() override {}
+    void ListClosed() override {}
     void PointerMoved() override;
     void PointerLeft() override;
     // Called once the child window exists, to give it the control's content.

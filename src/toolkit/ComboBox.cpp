@@ -43,4 +43,16 @@ void ComboBox::ItemPicked() {
     }
 }
 
+void ComboBox::ListOpened() {
+    if (OnListOpened) {
+        Fire([&] { OnListOpened(*this); });
+    }
+}
+
+void ComboBox::ListClosed() {
+    if (OnListClosed) {
+        Fire([&] { OnListClosed(*this); });
+    }
+}
+
 } // namespace toolkit

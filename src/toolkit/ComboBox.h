@@ -21,9 +21,14 @@ public:
     void SetItemIndex(int index);
 
     NotifyEvent OnChange;
+    // The list lies outside the form while it is open.
+    NotifyEvent OnListOpened;
+    NotifyEvent OnListClosed;
 
 protected:
     void ItemPicked() override;
+    void ListOpened() override;
+    void ListClosed() override;
     void Created() override;
 
 private:

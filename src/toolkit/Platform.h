@@ -72,6 +72,9 @@ public:
     virtual void ItemPicked() = 0;
     // An edit field's text changed, by typing or by the program.
     virtual void TextChanged() = 0;
+    // A drop-down list's list opened or closed.
+    virtual void ListOpened() = 0;
+    virtual void ListClosed() = 0;
     virtual void PointerMoved() = 0;
     virtual void PointerLeft() = 0;
 

@@ -209,6 +209,24 @@ TEST_F(SettingsWindowTest, PointerAnywhereOverTheWindowHoldsTheToolbarCountdown)
     EXPECT_FALSE(countdown.PointerInside());
 }
 
+TEST_F(SettingsWindowTest, AnOpenSchemeListHoldsTheCountdownUntilItCloses) {
+    session.Options.AutoHide = true;
+    Create();
+    Show();
+    const AutoHide& countdown = session.AutoHide;
+    const WindowId list = Plans().SchemeList().Handle();
+    platform.PointerOverChild(list);
+    platform.OpenList(list);
+    platform.PointerLeaveChild(list); // onto the open list, outside the window
+    platform.Advance(5000);
+    EXPECT_TRUE(countdown.Running());
+    EXPECT_EQ(countdown.Remaining(), 30);
+
+    platform.CloseList(list);
+    platform.Advance(2900);
+    EXPECT_EQ(countdown.Remaining(), 1);
+}
+
 TEST_F(SettingsWindowTest, WithoutAutoHideThePointerLeavesTheCountdownAlone) {
     session.Options.AutoHide = false;
     Create();

@@ -312,6 +312,20 @@ TEST_F(Toolbar, TickInTheMiddleOfASlideStartsNoSecondSlide) {
     EXPECT_EQ(Bar().Left(), -140);
 }
 
+TEST_F(Toolbar, RunningOutWithTheSettingsWindowOpenHidesItAndSlidesOnlyOnce) {
+    Start();
+    Click(Command::Settings);
+    ASSERT_TRUE(SettingsForm().Visible());
+    platform.PointerLeave(Id());
+    platform.Advance(3000);
+    EXPECT_FALSE(SettingsForm().Visible());
+    EXPECT_EQ(Bar().Left(), -140);
+    platform.Advance(6000);
+    EXPECT_EQ(Bar().Left(), -140);
+    EXPECT_EQ(platform.Pauses.size(), 7u);
+    EXPECT_FALSE(Bar().HideTimerRunning());
+}
+
 TEST_F(Toolbar, SettingsButtonTogglesTheWindowBesideTheToolbar) {
     Start();
     platform.Advance(3000);

@@ -320,6 +320,14 @@ void HeadlessPlatform::PickItem(WindowId id, int index) {
     child.Events->ItemPicked();
 }
 
+void HeadlessPlatform::OpenList(WindowId id) {
+    children_.at(id).Events->ListOpened();
+}
+
+void HeadlessPlatform::CloseList(WindowId id) {
+    children_.at(id).Events->ListClosed();
+}
+
 void HeadlessPlatform::RequestClose(WindowId id) {
     WindowRecord& record = windows_.at(id);
     if (!record.Destroyed) {

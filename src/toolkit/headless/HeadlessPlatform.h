@@ -92,6 +92,8 @@ public:
     void PointerLeaveChild(WindowId child);
     // The user picks an item of a drop-down list.
     void PickItem(WindowId child, int index);
+    void OpenList(WindowId child);
+    void CloseList(WindowId child);
     // A close request from the system, as a click on a close button would send.
     void RequestClose(WindowId id);
     Color Pixel(WindowId id, int x, int y) const { return windows_.at(id).Raster.Pixel(x, y); }

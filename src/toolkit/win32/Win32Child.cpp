@@ -107,8 +107,9 @@ void Win32Child::Notified(WORD code) {
     } else if (code == EN_CHANGE) {
         events_.TextChanged();
     } else if (code == CBN_DROPDOWN) {
-        // The open list lies over the window too: it counts as the pointer inside.
-        events_.PointerMoved();
+        events_.ListOpened();
+    } else if (code == CBN_CLOSEUP) {
+        events_.ListClosed();
     }
 }
 
