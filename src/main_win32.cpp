@@ -23,6 +23,7 @@
 #include "system/win32/Win32Shell.h"
 #include "system/win32/Win32ShellFolders.h"
 #include "system/win32/Win32ShellLinks.h"
+#include "system/win32/Win32SpeakerMute.h"
 #include "system/win32/Win32SystemCommands.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/win32/Win32Platform.h"
@@ -35,12 +36,14 @@ using WaitableObjects = sys::RecordingWaitableObjects;
 using Keyboard = sys::RecordingKeyboard;
 using SystemCommands = sys::RecordingSystemCommands;
 using Shell = sys::RecordingShell;
+using SpeakerMute = sys::RecordingSpeakerMute;
 #else
 using PowerPrimitives = sys::Win32PowerPrimitives;
 using WaitableObjects = sys::Win32WaitableObjects;
 using Keyboard = sys::Win32Keyboard;
 using SystemCommands = sys::Win32SystemCommands;
 using Shell = sys::Win32Shell;
+using SpeakerMute = sys::Win32SpeakerMute;
 #endif
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
@@ -70,9 +73,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     SystemCommands commands;
     Shell shell;
     sys::Win32PointerHook hook;
+    SpeakerMute speaker;
     sys::System system{mutexes,   folders,  files,   desktop,    hotKeys, power,
                        waitables, console,  schemes, brightness, version, links,
-                       keyboard,  commands, shell,   hook};
+                       keyboard,  commands, shell,   hook,       speaker};
     toolkit::Win32Platform platform(ProgramName);
     try {
         Program program(platform, system);

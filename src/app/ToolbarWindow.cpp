@@ -154,6 +154,7 @@ void ToolbarWindow::FormCreate(Component&) {
     session_.AutoHide.PointerLeft();
     SetDoubleBuffered(true);
     session_.Muted = false;
+    WatchSpeaker();
     trayIcon_.SetHint(std::wstring(ProgramName) + L" " + ProgramVersion);
 
     if (!session_.PrepareFolders(ProgramName)) {
@@ -195,6 +196,8 @@ void ToolbarWindow::FormShow(Component&) {
 }
 
 void ToolbarWindow::FormDestroy(Component&) {
+    speakerWatch_.request_stop();
+    system_.Speaker.Unwatch();
     session_.AutoHide.OnRunOut = nullptr;
     system_.Hook.Remove();
     system_.HotKeys.Unregister(Handle(), HotKeyId);
@@ -342,14 +345,35 @@ void ToolbarWindow::OnTraySettingsClick() {
     }
 }
 
+// Where the system tells the device's mute, the button shows it, also when
+// another program or the keyboard changes it; elsewhere the button toggles.
+void ToolbarWindow::WatchSpeaker() {
+    if (const std::optional<bool> muted = system_.Speaker.Muted()) {
+        ShowMuteState(*muted);
+    }
+    system_.Speaker.Watch([this, stop = speakerWatch_.get_token()](bool muted) {
+        GetApplication().Post([this, muted] { ShowMuteState(muted); }, stop);
+    });
+}
+
+// The system takes the key in its own time: the button shows the state the key
+// leads to, and the device's report of the change follows.
 void ToolbarWindow::OnMuteClick() {
+    const std::optional<bool> before = system_.Speaker.Muted();
     commands_.PressMuteKey();
-    session_.Muted = !session_.Muted;
+    ShowMuteState(!before.value_or(session_.Muted));
+}
+
+void ToolbarWindow::ShowMuteState(bool muted) {
+    const bool changed = muted != session_.Muted;
+    session_.Muted = muted;
     ShowMuteGlyph();
-    const wchar_t* caption = session_.Muted ? L"Unmute" : L"Mute";
+    const wchar_t* caption = muted ? L"Unmute" : L"Mute";
     CaptionLabel(Command::Mute).SetCaption(caption);
     MenuItem(Command::Mute).Caption = caption;
-    NotifyAccessible(toolkit::AccessibleChange::Name, int(Command::Mute));
+    if (changed) {
+        NotifyAccessible(toolkit::AccessibleChange::Name, int(Command::Mute));
+    }
 }
 
 void ToolbarWindow::ShowMuteGlyph() {

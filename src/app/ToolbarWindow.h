@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <stop_token>
 
 #include "app/ButtonGrid.h"
 #include "app/DockingGeometry.h"
@@ -85,7 +87,9 @@ private:
     void RunCommand(Command command);
     // The countdown ran out: the settings window hides and the toolbar slides away.
     void AutoHideRanOut();
+    void WatchSpeaker();
     void OnMuteClick();
+    void ShowMuteState(bool muted);
     void ShowMuteGlyph();
     void OnTrayClick();
     void OnTraySettingsClick();
@@ -127,4 +131,7 @@ private:
     // Counts the returns to the docked position, so that a slide sees one
     // happen while it hands messages on, and stops.
     unsigned reveals_ = 0;
+    // Stopped before the device is no longer watched, so that no report of it
+    // reaches the toolbar after its end.
+    std::stop_source speakerWatch_;
 };

@@ -14,6 +14,7 @@
 #include "system/Shell.h"
 #include "system/ShellFolders.h"
 #include "system/ShellLinks.h"
+#include "system/SpeakerMute.h"
 #include "system/SystemCommands.h"
 #include "system/WaitableObjects.h"
 
@@ -38,6 +39,7 @@ struct System {
     sys::SystemCommands& Commands;
     sys::Shell& Shell;
     sys::PointerHook& Hook;
+    sys::SpeakerMute& Speaker;
 };
 
 } // namespace sys

@@ -98,8 +98,26 @@ bool Application::RunOnMainThread(std::function<void()> work, std::stop_token st
     return true;
 }
 
+void Application::Post(std::function<void()> work, std::stop_token stop) {
+    {
+        std::lock_guard lock(queueMutex_);
+        posted_.emplace_back(std::move(work), std::move(stop));
+    }
+    platform_.WakeMainThread();
+}
+
 void Application::RunQueuedWork() {
     std::unique_lock lock(queueMutex_);
+    while (!posted_.empty()) {
+        auto [work, stop] = std::move(posted_.front());
+        posted_.pop_front();
+        if (stop.stop_requested()) {
+            continue;
+        }
+        lock.unlock();
+        Dispatch(work);
+        lock.lock();
+    }
     while (!queue_.empty()) {
         QueuedWork* item = queue_.front();
         queue_.pop_front();

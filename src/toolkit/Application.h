@@ -61,6 +61,9 @@ public:
     // thread has begun the work, as when the main thread is tearing the caller
     // down and will not run the queue again. Tells whether the work ran.
     bool RunOnMainThread(std::function<void()> work, std::stop_token stop);
+    // Called from any thread: queues `work` for the main thread and returns at
+    // once. The work is dropped when `stop` is requested before it runs.
+    void Post(std::function<void()> work, std::stop_token stop);
 
 private:
     struct QueuedWork {
@@ -80,6 +83,7 @@ private:
     std::mutex queueMutex_;
     std::condition_variable_any queueDone_;
     std::deque<QueuedWork*> queue_;
+    std::deque<std::pair<std::function<void()>, std::stop_token>> posted_;
 };
 
 } // namespace toolkit

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 #include "app/Program.h"
 #include "art/Glyphs.h"
@@ -396,6 +397,31 @@ TEST_F(Toolbar, MuteTwiceSwapsTheGlyphAndBothCaptions) {
     EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), speaker);
     EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Mute");
     EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Mute");
+}
+
+TEST_F(Toolbar, MuteShowsTheDevicesOwnStateWhereTheSystemTellsIt) {
+    fakes.Speaker.State = true; // muted before the start
+    Start();
+    EXPECT_TRUE(program.Session.Muted);
+    EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Unmute");
+
+    Click(Command::Mute); // the key unmutes what the device had muted
+    EXPECT_EQ(fakes.Keyboard.VolumeMuteStrokes, 1);
+    EXPECT_FALSE(program.Session.Muted);
+    EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Mute");
+
+    // Another program mutes it; the report comes on a thread of the system's.
+    std::thread([&] { fakes.Speaker.Change(true); }).join();
+    EXPECT_FALSE(program.Session.Muted); // not before the message loop runs
+    platform.ProcessPendingMessages();
+    EXPECT_TRUE(program.Session.Muted);
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph(),
+              art::ToBitmap(art::DrawGlyphStrip(art::Glyph::SpeakerMuted)));
+    EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Unmute");
+
+    // The key again now unmutes: the press follows the device, not the last press.
+    Click(Command::Mute);
+    EXPECT_FALSE(program.Session.Muted);
 }
 
 // What a command left on the fakes, as one text.

@@ -15,6 +15,7 @@
 #include "system/fake/FakeShell.h"
 #include "system/fake/FakeShellFolders.h"
 #include "system/fake/FakeShellLinks.h"
+#include "system/fake/FakeSpeakerMute.h"
 #include "system/fake/FakeSystemCommands.h"
 #include "system/fake/FakeWaitableObjects.h"
 
@@ -39,10 +40,11 @@ struct FakeSystem {
     FakeSystemCommands Commands;
     FakeShell Shell;
     FakePointerHook Hook;
+    FakeSpeakerMute Speaker;
 
     System View() {
-        return {Mutexes, Folders,    Files,   Desktop, HotKeys,  Power,    Waitables, Console,
-                Schemes, Brightness, Version, Links,   Keyboard, Commands, Shell,     Hook};
+        return {Mutexes,    Folders, Files, Desktop,  HotKeys,  Power, Waitables, Console, Schemes,
+                Brightness, Version, Links, Keyboard, Commands, Shell, Hook,      Speaker};
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/SpeakerMute.h"
 #include "system/win32/Win32Keyboard.h"
 #include "system/win32/Win32PowerPrimitives.h"
 #include "system/win32/Win32Shell.h"
@@ -27,6 +28,15 @@ public:
 class RecordingKeyboard : public Keyboard {
 public:
     void PressVolumeMuteKey() override;
+};
+
+// The key is only recorded, so a device's state would never follow it: the
+// toolbar keeps its own toggle, as where the system cannot tell.
+class RecordingSpeakerMute : public SpeakerMute {
+public:
+    std::optional<bool> Muted() override { return std::nullopt; }
+    void Watch(Changed) override {}
+    void Unwatch() override {}
 };
 
 class RecordingShell : public Shell {

@@ -1,0 +1,107 @@
+#include "system/win32/Win32SpeakerMute.h"
+
+#include <mmdeviceapi.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace sys {
+
+// Called by the audio service on threads of its own, so its count is atomic
+// and the handler is swapped under a lock: once Unwatch returns, the handler
+// never runs again.
+class Win32SpeakerMute::Listener final : public IAudioEndpointVolumeCallback {
+public:
+    explicit Listener(Changed changed) : changed_(std::move(changed)) {}
+
+    void Forget() {
+        std::lock_guard lock(mutex_);
+        changed_ = nullptr;
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (!object) {
+            return E_POINTER;
+        }
+        if (IsEqualIID(id, IID_IUnknown) ||
+            IsEqualIID(id, __uuidof(IAudioEndpointVolumeCallback))) {
+            *object = static_cast<IAudioEndpointVolumeCallback*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) {
+            delete this;
+        }
+        return left;
+    }
+    HRESULT STDMETHODCALLTYPE OnNotify(AUDIO_VOLUME_NOTIFICATION_DATA* data) override {
+        if (data) {
+            std::lock_guard lock(mutex_);
+            if (changed_) {
+                changed_(data->bMuted != FALSE);
+            }
+        }
+        return S_OK;
+    }
+
+private:
+    std::atomic<ULONG> references_{1};
+    std::mutex mutex_;
+    Changed changed_;
+};
+
+Win32SpeakerMute::Win32SpeakerMute() {
+    win32::ComPointer<IMMDeviceEnumerator> devices;
+    if (FAILED(::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
+                                  __uuidof(IMMDeviceEnumerator), devices.Out()))) {
+        return;
+    }
+    win32::ComPointer<IMMDevice> device;
+    if (FAILED(devices->GetDefaultAudioEndpoint(eRender, eConsole,
+                                                reinterpret_cast<IMMDevice**>(device.Out())))) {
+        return;
+    }
+    device->Activate(__uuidof(IAudioEndpointVolume), CLSCTX_INPROC_SERVER, nullptr, volume_.Out());
+}
+
+Win32SpeakerMute::~Win32SpeakerMute() {
+    Unwatch();
+}
+
+std::optional<bool> Win32SpeakerMute::Muted() {
+    BOOL muted = FALSE;
+    if (!volume_ || FAILED(volume_->GetMute(&muted))) {
+        return std::nullopt;
+    }
+    return muted != FALSE;
+}
+
+void Win32SpeakerMute::Watch(Changed changed) {
+    Unwatch();
+    if (!volume_) {
+        return;
+    }
+    listener_ = new Listener(std::move(changed));
+    if (FAILED(volume_->RegisterControlChangeNotify(listener_))) {
+        listener_->Release();
+        listener_ = nullptr;
+    }
+}
+
+void Win32SpeakerMute::Unwatch() {
+    if (!listener_) {
+        return;
+    }
+    listener_->Forget();
+    volume_->UnregisterControlChangeNotify(listener_);
+    listener_->Release();
+    listener_ = nullptr;
+}
+
+} // namespace sys
