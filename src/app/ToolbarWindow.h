@@ -6,6 +6,7 @@
 #include "app/ButtonGrid.h"
 #include "app/DockingGeometry.h"
 #include "app/PowerCommands.h"
+#include "art/Glyphs.h"
 #include "controls/RoundGlyphButton.h"
 #include "session/ToolbarSession.h"
 #include "settingswindow/SettingsWindow.h"
@@ -87,6 +88,9 @@ private:
     void AutoHideRanOut();
     void OnMuteClick();
     void ShowMuteGlyph();
+    art::Glyph GlyphOf(Command command) const;
+    // The colours of the window, its glyphs and captions, for high contrast on or off.
+    void ShowContrast();
     void OnTrayClick();
     void OnTraySettingsClick();
     void OnHotKeyPressed();
