@@ -663,6 +663,14 @@ TEST_F(SettingsWindowTest, ScreenReadersSeeTheTabsAndEverySwitch) {
         read.push_back(element.Name);
     }
     EXPECT_EQ(read, names);
+    // The system's own fields are named after the captions beside them.
+    const auto nameOf = [&](const toolkit::ChildControl& field) {
+        return platform.Child(field.Handle()).Params.AccessibleName;
+    };
+    EXPECT_EQ(nameOf(StandByWakeField()), L"Stand By: Wake Up delay");
+    EXPECT_EQ(nameOf(HibernateWakeField()), L"Hibernate: Wake Up delay");
+    EXPECT_EQ(nameOf(OpacityField()), L"Opacity (%)");
+    EXPECT_EQ(nameOf(Plans().SchemeList()), L"Power Scheme");
 
     using toolkit::AccessibleRole;
     const toolkit::AccessibleElement tab = elements()[1];
