@@ -1,16 +1,16 @@
 #include "app/GlyphStrip.h"
 
 #include <map>
+#include <utility>
 
 #include "art/ToBitmap.h"
 
-const toolkit::Bitmap& GlyphStrip(art::Glyph glyph) {
-    static const auto strips = [] {
-        std::map<art::Glyph, toolkit::Bitmap> drawn;
-        for (art::Glyph each : art::AllGlyphs) {
-            drawn[each] = art::ToBitmap(art::DrawGlyphStrip(each));
-        }
-        return drawn;
-    }();
-    return strips.at(glyph);
+const toolkit::Bitmap& GlyphStrip(art::Glyph glyph, const art::GlyphPalette& palette) {
+    static std::map<std::pair<art::Glyph, art::GlyphPalette>, toolkit::Bitmap> drawn;
+    const auto key = std::make_pair(glyph, palette);
+    auto found = drawn.find(key);
+    if (found == drawn.end()) {
+        found = drawn.emplace(key, art::ToBitmap(art::DrawGlyphStrip(glyph, palette))).first;
+    }
+    return found->second;
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Color ToolbarColor = Rgb(230, 230, 230);
 constexpr Color CaptionColor = Rgb(0, 51, 100);
+constexpr Color FocusColor = Rgb(0, 51, 100);
 constexpr int ButtonSize = 55;
 constexpr int CaptionWidth = 65;
 constexpr int CaptionHeight = 15;
@@ -47,6 +48,15 @@ constexpr CommandLook Looks[ToolbarWindow::CommandCount] = {
     {art::Glyph::Exit, 65, 360, L"Exit", L"Exit", L"Exit", GlyphPlacement::Left},
 };
 
+art::GlyphPalette PaletteFor(const toolkit::ContrastTheme& theme) {
+    if (!theme.On) {
+        return {};
+    }
+    const std::uint32_t highlight = art::ArgbOf(theme.Highlight);
+    return {art::ArgbOf(theme.Window),
+            {art::ArgbOf(theme.WindowText), highlight, highlight, art::ArgbOf(theme.GrayText)}};
+}
+
 } // namespace
 
 ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& session,
@@ -72,6 +82,7 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     OnFocusLost = [this](Component&) { DropKeyboardFocus(); };
     OnSessionResumed = [this](Component&) { RenewHookAndHotKey(); };
     OnDisplayChanged = [this](Component&) { Redock(); };
+    OnContrastChanged = [this](Component&) { ShowContrast(); };
     // Started again from the Start menu: the user wants the toolbar, as by the hot key.
     OnAnotherCopyStarted = [this](Component&) { OnHotKeyPressed(); };
     // The shell keeps an icon whose program has gone until the pointer passes over it.
@@ -84,6 +95,7 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     session_.TrayIconApplied.push_back([this](bool visible) { trayIcon_.SetVisible(visible); });
 
     BuildCommandSurface();
+    ShowContrast();
 
     trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon()));
     trayIcon_.PopupMenu = &trayMenu_;
@@ -101,7 +113,6 @@ void ToolbarWindow::BuildCommandSurface() {
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
         button.SetLayout(look.Layout);
-        button.SetGlyph(GlyphStrip(look.Glyph));
         button.Hint = look.Hint;
 
         toolkit::Label& caption = captions_[i];
@@ -111,7 +122,7 @@ void ToolbarWindow::BuildCommandSurface() {
         caption.SetCaption(look.Caption);
         caption.SetAlignment(toolkit::HorizontalAlignment::Center);
         caption.SetTransparent(true);
-        caption.Font = {L"Tahoma", 12, CaptionColor};
+        caption.Font = {L"Tahoma", 12};
 
         button.OnMouseEnter = [this](Component&) { session_.AutoHide.PointerEntered(); };
         button.OnMouseMove = [this, &caption](Component&, toolkit::ShiftState, int, int) {
@@ -376,9 +387,27 @@ void ToolbarWindow::ShowMuteState(bool muted) {
     }
 }
 
+art::Glyph ToolbarWindow::GlyphOf(Command command) const {
+    if (command == Command::Mute && session_.Muted) {
+        return art::Glyph::SpeakerMuted;
+    }
+    return Looks[int(command)].Glyph;
+}
+
 void ToolbarWindow::ShowMuteGlyph() {
-    Button(Command::Mute)
-        .SetGlyph(GlyphStrip(session_.Muted ? art::Glyph::SpeakerMuted : art::Glyph::Speaker));
+    Button(Command::Mute).SetGlyph(GlyphStrip(GlyphOf(Command::Mute), PaletteFor(Contrast())));
+}
+
+// Our look, or the system's colours under high contrast.
+void ToolbarWindow::ShowContrast() {
+    const toolkit::ContrastTheme& theme = Contrast();
+    SetColor(theme.On ? theme.Window : ToolbarColor);
+    const art::GlyphPalette palette = PaletteFor(theme);
+    for (int i = 0; i < CommandCount; ++i) {
+        buttons_[i].SetGlyph(GlyphStrip(GlyphOf(Command(i)), palette));
+        buttons_[i].SetFocusColor(theme.On ? theme.Highlight : FocusColor);
+        captions_[i].Font.Color = theme.On ? theme.WindowText : CaptionColor;
+    }
 }
 
 void ToolbarWindow::RunCommand(Command command) {

@@ -8,6 +8,7 @@
 #include "app/ButtonGrid.h"
 #include "app/DockingGeometry.h"
 #include "app/PowerCommands.h"
+#include "art/Glyphs.h"
 #include "controls/RoundGlyphButton.h"
 #include "session/ToolbarSession.h"
 #include "settingswindow/SettingsWindow.h"
@@ -91,6 +92,9 @@ private:
     void OnMuteClick();
     void ShowMuteState(bool muted);
     void ShowMuteGlyph();
+    art::Glyph GlyphOf(Command command) const;
+    // The colours of the window, its glyphs and captions, for high contrast on or off.
+    void ShowContrast();
     void OnTrayClick();
     void OnTraySettingsClick();
     void OnHotKeyPressed();

@@ -159,12 +159,12 @@ Shape SymbolOf(Glyph glyph) {
 
 } // namespace
 
-Image DrawGlyphStrip(Glyph glyph) {
+Image DrawGlyphStrip(Glyph glyph, const GlyphPalette& palette) {
     const Coverage symbol = Cover(GlyphCellSize, GlyphCellSize, SymbolOf(glyph));
-    Image strip(GlyphCellSize * GlyphCellCount, GlyphCellSize, GlyphBackground);
+    Image strip(GlyphCellSize * GlyphCellCount, GlyphCellSize, palette.Background);
     for (int cell = 0; cell < GlyphCellCount; ++cell) {
-        Image ink(GlyphCellSize, GlyphCellSize, GlyphBackground);
-        Fill(ink, symbol, GlyphInks[cell]);
+        Image ink(GlyphCellSize, GlyphCellSize, palette.Background);
+        Fill(ink, symbol, palette.Inks[cell]);
         for (int y = 0; y < GlyphCellSize; ++y) {
             for (int x = 0; x < GlyphCellSize; ++x) {
                 strip.At(cell * GlyphCellSize + x, y) = ink.At(x, y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 
 #include "art/Image.h"
@@ -37,7 +38,15 @@ constexpr std::uint32_t GlyphBackground = 0xFFE6E6E6;
 inline constexpr std::array<std::uint32_t, GlyphCellCount> GlyphInks{0xFF737373, 0xFF003364,
                                                                      0xFF001747, 0xFFD0D0D0};
 
+// The colours a strip is drawn in, 0xAARRGGBB: our own look, or the system's
+// under high contrast.
+struct GlyphPalette {
+    std::uint32_t Background = GlyphBackground;
+    std::array<std::uint32_t, GlyphCellCount> Inks = GlyphInks;
+    auto operator<=>(const GlyphPalette&) const = default;
+};
+
 // An opaque strip of four 55 x 55 cells, the symbol in each cell's ink.
-Image DrawGlyphStrip(Glyph glyph);
+Image DrawGlyphStrip(Glyph glyph, const GlyphPalette& palette = {});
 
 } // namespace art

@@ -9,13 +9,6 @@ using toolkit::HorizontalAlignment;
 using toolkit::MouseButton;
 using toolkit::ShiftState;
 
-namespace {
-
-// The blue of the glyphs under the pointer.
-constexpr Color FocusMarkColor = Rgb(0, 51, 100);
-
-} // namespace
-
 RoundGlyphButton::RoundGlyphButton() {
     SetBounds({0, 0, 100, 24});
 }
@@ -43,6 +36,11 @@ void RoundGlyphButton::SetFocused(bool value) {
         focused_ = value;
         Invalidate();
     }
+}
+
+void RoundGlyphButton::SetFocusColor(Color value) {
+    focusColor_ = value;
+    Repaint();
 }
 
 void RoundGlyphButton::Repaint() {
@@ -240,7 +238,7 @@ void RoundGlyphButton::Paint() {
 
     DrawGlyphCell(x, gy, srcX, cw);
     if (focused_) {
-        canvas.Pen.Color = FocusMarkColor;
+        canvas.Pen.Color = focusColor_;
         canvas.FocusMark(1, 1, W - 1, H - 1);
     }
     wasPointerOver = pointerOver_;

@@ -46,6 +46,8 @@ public:
     // The keyboard is on the button: a dotted mark inside its edge.
     bool Focused() const { return focused_; }
     void SetFocused(bool value);
+    Color FocusColor() const { return focusColor_; }
+    void SetFocusColor(Color value);
 
 protected:
     void Paint() override;
@@ -73,6 +75,7 @@ private:
     Color shadowColor_ = Rgb(0, 0, 0);
     bool transparent_ = false;
     bool focused_ = false;
+    Color focusColor_ = Rgb(0, 51, 100); // the blue of the glyphs under the pointer
     bool pointerOver_ = false;
     bool wasPointerOver = false;
     bool wasDown = false;

@@ -23,6 +23,7 @@ ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::S
     using namespace settings_look;
     schemeList_.SetFont(Tahoma(Rgb(0, 0, 0)));
     schemeList_.SetColor(ListColor);
+    schemeList_.SetAccessibleName(L"Power Scheme");
     Add(schemeList_, {87, 31, 224, 26});
     schemeList_.OnChange = [this](toolkit::Component&) { presenter_.SchemePicked(); };
     schemeList_.OnListOpened = [&autoHide](toolkit::Component&) { autoHide.Hold(); };

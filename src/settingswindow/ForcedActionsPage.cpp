@@ -29,6 +29,11 @@ ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, ToolbarSession& sess
     // A disabled field still shows its delay, and the commands still read it.
     standByWakeField_.SetEnabled(allowed.StandBy);
     hibernateWakeField_.SetEnabled(allowed.Hibernate);
+    standByWakeField_.SetAccessibleName(L"Stand By: Wake Up delay");
+    hibernateWakeField_.SetAccessibleName(L"Hibernate: Wake Up delay");
+    // The two Wake Up switches read alike on screen, where their rows tell them apart.
+    Picture(&Settings::WakeFromStandBy).Name = L"Stand By: Wake Up";
+    Picture(&Settings::WakeFromHibernate).Name = L"Hibernate: Wake Up";
     standByWakeField_.SetText(session.Draft.StandByWakeText);
     hibernateWakeField_.SetText(session.Draft.HibernateWakeText);
     standByWakeField_.OnChange = [this, &session](toolkit::Component&) {

@@ -21,6 +21,7 @@ OtherOptionsPage::OtherOptionsPage(toolkit::Form& window, ToolbarSession& sessio
     opacityField_.SetAlignment(toolkit::HorizontalAlignment::Right);
     opacityField_.SetFont(Tahoma(ValueColor));
     opacityField_.SetColor(FieldColor);
+    opacityField_.SetAccessibleName(L"Opacity (%)");
     opacityField_.SetDigitsOnly(true);
     opacityField_.SetMaxLength(3);
     opacityField_.SetText(session.Draft.OpacityText);

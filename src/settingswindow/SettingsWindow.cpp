@@ -11,14 +11,11 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
                                const toolkit::Form& owner, sys::System& system,
                                AllowedActions allowed)
     : Form(application), session_(session), owner_(owner),
-      yesPicture_(art::ToBitmap(art::DrawYesPicture())),
-      noPicture_(art::ToBitmap(art::DrawNoPicture())),
       forcedActions_(*this, session, yesPicture_, noPicture_, allowed),
       otherOptions_(*this, session, yesPicture_, noPicture_),
       activePlan_(*this, session.AutoHide, system, yesPicture_, noPicture_) {
     Caption = L"Settings";
     SetBounds({0, 0, 571, 430});
-    SetColor(settings_look::WindowColor);
     SetDoubleBuffered(true);
     BuildFrame();
 
@@ -26,6 +23,7 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnShow = [this](Component&) { FormShow(); };
     OnHide = [this](Component&) { ApplyOptionsOnHide(); };
     OnSessionEnding = [this](Component&) { StoreOnSessionEnd(); };
+    OnContrastChanged = [this](Component&) { ShowContrast(); };
     OnClose = [this](Component&, toolkit::CloseAction& action) { FormClose(action); };
     OnKeyDown = [this](Component&, toolkit::Key key, toolkit::ShiftState shift) {
         FormKeyDown(key, shift);
@@ -52,6 +50,14 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
             }
         }
     }
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto* label = dynamic_cast<toolkit::Label*>(Controls(i));
+        const auto isTab = [label](const toolkit::Label& tab) { return &tab == label; };
+        if (label && std::ranges::none_of(tabCaptions_, isTab)) {
+            labelColors_.emplace_back(label, label->Font.Color);
+        }
+    }
+    ShowContrast();
 }
 
 void SettingsWindow::CreateParams(toolkit::CreateParams& params) {
@@ -63,9 +69,7 @@ void SettingsWindow::CreateParams(toolkit::CreateParams& params) {
 
 void SettingsWindow::BuildFrame() {
     AutoHide& autoHide = session_.AutoHide;
-    tabBand_.SetColor(Rgb(187, 187, 187));
     tabBand_.SetBounds({0, 32, 652, 33});
-    titleBand_.SetColor(Rgb(115, 115, 115));
     titleBand_.SetBounds({0, 0, 652, 33});
     for (toolkit::Shape* band : {&tabBand_, &titleBand_}) {
         band->SetParent(this);
@@ -74,7 +78,7 @@ void SettingsWindow::BuildFrame() {
     title_.SetCaption(Caption);
     title_.SetAlignment(toolkit::HorizontalAlignment::Center);
     title_.SetTransparent(true);
-    title_.Font = {L"Verdana", 15, Rgb(229, 229, 229)};
+    title_.Font = {L"Verdana", 15, settings_look::TitleColor};
     title_.SetBounds({215, 7, 141, 24});
     title_.SetParent(this);
     TrackPointer(title_, autoHide);
@@ -87,27 +91,63 @@ void SettingsWindow::BuildFrame() {
         tab.SetCaption(TabTexts[i]);
         tab.SetAlignment(toolkit::HorizontalAlignment::Center);
         tab.SetTransparent(true);
-        tab.Font = settings_look::Tahoma(NormalTabColor);
+        tab.Font = settings_look::Tahoma(NormalTabInk());
         tab.SetBounds({TabLefts[i], 39, 117, 20});
         tab.SetParent(this);
         TrackPointer(tab, autoHide);
         // The tab under the pointer lights up; it goes dark again on leaving
         // unless its page is on view.
-        tab.OnMouseMove = [&autoHide, &tab](Component&, toolkit::ShiftState, int, int) {
+        tab.OnMouseMove = [this, &autoHide, &tab](Component&, toolkit::ShiftState, int, int) {
             autoHide.PointerMovedOver();
-            if (tab.Font.Color != SelectedTabColor) {
-                tab.Font.Color = SelectedTabColor;
+            if (tab.Font.Color != SelectedTabInk()) {
+                tab.Font.Color = SelectedTabInk();
                 tab.Invalidate();
             }
         };
         tab.OnMouseLeave = [this, &autoHide, &tab, page](Component&) {
             autoHide.PointerLeft();
-            if (CurrentPage != page && tab.Font.Color != NormalTabColor) {
-                tab.Font.Color = NormalTabColor;
+            if (CurrentPage != page && tab.Font.Color != NormalTabInk()) {
+                tab.Font.Color = NormalTabInk();
                 tab.Invalidate();
             }
         };
         tab.OnClick = [this, page](Component&) { ChoosePage(page); };
+    }
+}
+
+Color SettingsWindow::NormalTabInk() const {
+    return Contrast().On ? Contrast().WindowText : NormalTabColor;
+}
+
+Color SettingsWindow::SelectedTabInk() const {
+    return Contrast().On ? Contrast().Highlight : SelectedTabColor;
+}
+
+void SettingsWindow::ShowContrast() {
+    using namespace settings_look;
+    const toolkit::ContrastTheme& theme = Contrast();
+    const auto ink = [&theme](Color system, Color ours) { return theme.On ? system : ours; };
+    SetColor(ink(theme.Window, WindowColor));
+    titleBand_.SetColor(ink(theme.Window, TitleBandColor));
+    tabBand_.SetColor(ink(theme.Window, TabBandColor));
+    for (auto& [label, color] : labelColors_) {
+        label->Font.Color = ink(theme.WindowText, color);
+    }
+    for (int i = 0; i < int(tabCaptions_.size()); ++i) {
+        tabCaptions_[i].Font.Color =
+            PageIndex(CurrentPage) == i ? SelectedTabInk() : NormalTabInk();
+    }
+    art::SwitchPalette palette;
+    if (theme.On) {
+        palette = {.Square = art::ArgbOf(theme.Window),
+                   .Check = art::ArgbOf(theme.WindowText),
+                   .Frame = art::ArgbOf(theme.WindowText)};
+    }
+    // The switches hold the pictures by reference: they are redrawn in place.
+    yesPicture_ = art::ToBitmap(art::DrawYesPicture(palette));
+    noPicture_ = art::ToBitmap(art::DrawNoPicture(palette));
+    for (SwitchPicture* picture : switches_) {
+        picture->SetFocusColor(ink(theme.Highlight, FocusColor));
     }
 }
 
@@ -134,7 +174,7 @@ void SettingsWindow::SelectPage(Page page) {
     for (int i = 0; i < 3; ++i) {
         const bool shown = i == PageIndex(page);
         pages[i]->SetVisible(shown);
-        tabCaptions_[i].Font.Color = shown ? SelectedTabColor : NormalTabColor;
+        tabCaptions_[i].Font.Color = shown ? SelectedTabInk() : NormalTabInk();
         tabCaptions_[i].Invalidate();
     }
     FocusSwitch(nullptr);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "session/ToolbarSession.h"
 #include "settingswindow/ActivePlanPage.h"
@@ -38,6 +40,11 @@ public:
     // stored, and nothing else.
     void StoreOnSessionEnd();
 
+    // The colour of a tab's caption, lit under the pointer or for the page on
+    // view; the system's under high contrast.
+    Color NormalTabInk() const;
+    Color SelectedTabInk() const;
+
     const toolkit::Label& TabCaption(Page page) const { return tabCaptions_[PageIndex(page)]; }
     ForcedActionsPage& ForcedActions() { return forcedActions_; }
     OtherOptionsPage& OtherOptions() { return otherOptions_; }
@@ -60,6 +67,9 @@ private:
     void FormClose(toolkit::CloseAction& action);
     void FormKeyDown(toolkit::Key key, toolkit::ShiftState shift);
     void BuildFrame();
+    // The colours of the window and everything we paint on it, for high
+    // contrast on or off.
+    void ShowContrast();
 
     // Keyboard: the page's fields, list and switches in turn, and the next or
     // previous page, going round.
@@ -85,4 +95,6 @@ private:
     SwitchPicture* focusedSwitch_ = nullptr;
     // Every page's switches, in the order screen readers are told of them.
     std::vector<SwitchPicture*> switches_;
+    // Every label but the tabs, with its colour in our own look.
+    std::vector<std::pair<toolkit::Label*, Color>> labelColors_;
 };

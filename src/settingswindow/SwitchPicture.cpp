@@ -1,11 +1,5 @@
 #include "settingswindow/SwitchPicture.h"
 
-namespace {
-
-constexpr Color FocusMark = Rgb(66, 81, 133);
-
-} // namespace
-
 SwitchPicture::SwitchPicture(const toolkit::Bitmap& onPicture, const toolkit::Bitmap& offPicture)
     : onPicture_(onPicture), offPicture_(offPicture) {}
 
@@ -26,11 +20,18 @@ void SwitchPicture::SetFocused(bool focused) {
     }
 }
 
+void SwitchPicture::SetFocusColor(Color color) {
+    if (color != focusColor_) {
+        focusColor_ = color;
+        Invalidate();
+    }
+}
+
 void SwitchPicture::Paint() {
     toolkit::Canvas& canvas = GetCanvas();
     canvas.Draw(0, 0, on_ ? onPicture_ : offPicture_);
     if (focused_) {
-        canvas.Pen = {FocusMark};
+        canvas.Pen = {focusColor_};
         canvas.FocusMark(0, 0, Width(), Height());
     }
 }

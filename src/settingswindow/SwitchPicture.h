@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "settingswindow/SettingsLook.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/GraphicControl.h"
 
@@ -20,6 +21,7 @@ public:
     void SetOn(bool on);
     bool Focused() const { return focused_; }
     void SetFocused(bool focused);
+    void SetFocusColor(Color color);
 
 protected:
     void Paint() override;
@@ -29,4 +31,5 @@ private:
     const toolkit::Bitmap& offPicture_;
     bool on_ = false;
     bool focused_ = false;
+    Color focusColor_ = settings_look::FocusColor;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "base/Color.h"
 #include "base/WindowId.h"
@@ -38,6 +39,7 @@ public:
     // Set before the form's window exists.
     void SetFont(const toolkit::Font& font) { params_.Font = font; }
     void SetColor(Color background) { params_.Background = background; }
+    void SetAccessibleName(const std::wstring& name) { params_.AccessibleName = name; }
 
     void SetFocus();
     bool Focused() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Color.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Font.h"
@@ -21,6 +23,9 @@ struct ChildParams {
     bool Enabled = true;
     toolkit::Font Font;
     ::Color Background = Rgb(255, 255, 255);
+    // What screen readers call the control, as the caption beside it reads;
+    // empty leaves the system's own name.
+    std::wstring AccessibleName;
     // Edit only.
     HorizontalAlignment Alignment = HorizontalAlignment::Left;
     bool DigitsOnly = false;

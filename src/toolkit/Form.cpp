@@ -7,7 +7,8 @@
 
 namespace toolkit {
 
-Form::Form(Application& application) : application_(application) {}
+Form::Form(Application& application)
+    : application_(application), contrast_(application.GetPlatform().Contrast()) {}
 
 Form::~Form() {
     // Controls that outlive the form (members of a derived form do not) leave it now.
@@ -30,7 +31,7 @@ void Form::Create() {
     CreateParams(params);
     window_ = application_.GetPlatform().CreateNativeWindow(params, *this);
     window_->SetDoubleBuffered(doubleBuffered_);
-    window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
+    ShowAlphaBlend();
     for (ChildControl* child : children_) {
         child->CreateNative(*window_);
     }
@@ -137,15 +138,18 @@ void Form::SetDoubleBuffered(bool on) {
 
 void Form::SetAlphaBlend(bool on) {
     alphaBlend_ = on;
-    if (window_) {
-        window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
-    }
+    ShowAlphaBlend();
 }
 
 void Form::SetAlphaBlendValue(std::uint8_t value) {
     alphaBlendValue_ = value;
+    ShowAlphaBlend();
+}
+
+// A translucent window would blend the user's contrast colours with what lies behind.
+void Form::ShowAlphaBlend() {
     if (window_) {
-        window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
+        window_->SetAlphaBlend(alphaBlend_ && !contrast_.On, alphaBlendValue_);
     }
 }
 
@@ -307,6 +311,19 @@ void Form::SessionResumed() {
 
 void Form::DisplayChanged() {
     Fire(OnDisplayChanged);
+}
+
+// The system sends this for every change of a system colour or setting:
+// only a change of what we paint with counts.
+void Form::SystemColorsChanged() {
+    const ContrastTheme now = application_.GetPlatform().Contrast();
+    if (now == contrast_) {
+        return;
+    }
+    contrast_ = now;
+    ShowAlphaBlend();
+    Fire(OnContrastChanged);
+    InvalidateRect(ClientRect());
 }
 
 void Form::SessionEnding() {

@@ -11,6 +11,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/ChildControl.h"
 #include "toolkit/Component.h"
+#include "toolkit/ContrastTheme.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Key.h"
@@ -66,6 +67,10 @@ public:
         SetAlphaBlendValue(value);
         SetAlphaBlend(on);
     }
+    // High contrast as last read from the system. While it is on the window
+    // is opaque whatever alpha blending is asked for; the request is kept for
+    // when it ends.
+    const ContrastTheme& Contrast() const { return contrast_; }
 
     WindowId Handle() const;
     Application& GetApplication() const { return application_; }
@@ -103,6 +108,9 @@ public:
     NotifyEvent OnSessionResumed;
     // The monitors, their resolution or a work area changed.
     NotifyEvent OnDisplayChanged;
+    // High contrast was switched on or off, or its colours changed; the window
+    // is painted again once the handler has set its colours.
+    NotifyEvent OnContrastChanged;
     // The session ends; the process may be ended once the handler returns, so
     // it does only what must not be lost, and quickly.
     NotifyEvent OnSessionEnding;
@@ -155,11 +163,13 @@ private:
     void HotKeyPressed(int id) override;
     void SessionResumed() override;
     void DisplayChanged() override;
+    void SystemColorsChanged() override;
     void SessionEnding() override;
     void AnotherCopyStarted() override;
     std::vector<AccessibleElement> ElementsRequested() override;
     void DefaultActionRequested(int index) override;
     void Fire(const NotifyEvent& event);
+    void ShowAlphaBlend();
 
     Application& application_;
     std::unique_ptr<NativeWindow> window_;
@@ -169,6 +179,7 @@ private:
     bool doubleBuffered_ = false;
     bool alphaBlend_ = false;
     std::uint8_t alphaBlendValue_ = 255;
+    ContrastTheme contrast_;
     std::vector<GraphicControl*> controls_;
     std::vector<ChildControl*> children_;
     PointerDispatch pointer_{*this};

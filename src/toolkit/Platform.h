@@ -11,6 +11,7 @@
 #include "base/WindowId.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ChildParams.h"
+#include "toolkit/ContrastTheme.h"
 #include "toolkit/CreateParams.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Icon.h"
@@ -45,6 +46,8 @@ public:
     virtual void SessionResumed() = 0;
     // The monitors, their resolution or a work area changed.
     virtual void DisplayChanged() = 0;
+    // High contrast was switched on or off, or the system colours changed.
+    virtual void SystemColorsChanged() = 0;
     // The session ends (sign-out, restart or shut-down): the process may be
     // ended as soon as this returns.
     virtual void SessionEnding() = 0;
@@ -208,6 +211,8 @@ public:
     virtual void SetForegroundWindow(WindowId window) = 0;
     // The system's default sound for input it refuses.
     virtual void Beep() = 0;
+    // High contrast, as the system has it now.
+    virtual ContrastTheme Contrast() const = 0;
 };
 
 } // namespace toolkit

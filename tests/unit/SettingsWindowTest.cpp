@@ -658,15 +658,37 @@ TEST_F(SettingsWindowTest, ScreenReadersSeeTheTabsAndEverySwitch) {
     Create();
     Show();
     const auto elements = [&] { return platform.AccessibleElements(Id()); };
-    const std::vector<std::wstring> names = {
-        L"Forced Actions", L"Other Options", L"Active Plan", L"Stand By",  L"Wake Up", L"Hibernate",
-        L"Wake Up",        L"Log Off",       L"Restart",     L"Shut Down", L"Opacity", L"Auto Run",
-        L"Auto Hide",      L"Show Hints",    L"Tray Icon",   L"AC",        L"DC"};
+    // The two switches captioned "Wake Up" are told apart by their rows.
+    const std::vector<std::wstring> names = {L"Forced Actions",
+                                             L"Other Options",
+                                             L"Active Plan",
+                                             L"Stand By",
+                                             L"Stand By: Wake Up",
+                                             L"Hibernate",
+                                             L"Hibernate: Wake Up",
+                                             L"Log Off",
+                                             L"Restart",
+                                             L"Shut Down",
+                                             L"Opacity",
+                                             L"Auto Run",
+                                             L"Auto Hide",
+                                             L"Show Hints",
+                                             L"Tray Icon",
+                                             L"AC",
+                                             L"DC"};
     std::vector<std::wstring> read;
     for (const toolkit::AccessibleElement& element : elements()) {
         read.push_back(element.Name);
     }
     EXPECT_EQ(read, names);
+    // The system's own fields are named after the captions beside them.
+    const auto nameOf = [&](const toolkit::ChildControl& field) {
+        return platform.Child(field.Handle()).Params.AccessibleName;
+    };
+    EXPECT_EQ(nameOf(StandByWakeField()), L"Stand By: Wake Up delay");
+    EXPECT_EQ(nameOf(HibernateWakeField()), L"Hibernate: Wake Up delay");
+    EXPECT_EQ(nameOf(OpacityField()), L"Opacity (%)");
+    EXPECT_EQ(nameOf(Plans().SchemeList()), L"Power Scheme");
 
     using toolkit::AccessibleRole;
     const toolkit::AccessibleElement tab = elements()[1];

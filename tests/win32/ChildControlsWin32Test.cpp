@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@
 
 namespace {
 
+// Spelled out, as the program does.
+constexpr IID AccessibleInterfaceId = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
 // The system's edit fields and drop-down list on a real window, driven by the
 // messages a keyboard sends them.
 class ChildControlsWin32 : public testing::Test {
@@ -23,6 +29,8 @@ protected:
         digits.SetMaxLength(3);
         digits.SetAlignment(toolkit::HorizontalAlignment::Right);
         digits.SetBounds({10, 10, 55, 22});
+        digits.SetAccessibleName(L"Opacity (%)");
+        time.SetAccessibleName(L"Stand By: Wake Up delay");
         time.SetBounds({10, 40, 55, 22});
         list.SetBounds({10, 70, 200, 26});
         for (const wchar_t* scheme : {L"High performance", L"Balanced", L"Power saver"}) {
@@ -117,6 +125,54 @@ TEST_F(ChildControlsWin32, DropDownListHoldsItsItemsAndReportsOnlyTheUsersPick) 
     list.ClearItems();
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(::SendMessageW(Of(list), CB_GETCOUNT, 0, 0), 0);
+}
+
+// What a screen reader reads of a field: its name, its role and its text.
+struct ReadField {
+    std::wstring Name;
+    long Role = 0;
+    std::wstring Value;
+    bool operator==(const ReadField&) const = default;
+};
+
+ReadField ReadAccessible(HWND field) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(field, DWORD(OBJID_CLIENT), AccessibleInterfaceId,
+                                            reinterpret_cast<void**>(&accessible)))) {
+        return {};
+    }
+    VARIANT self;
+    ::VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    ReadField read;
+    BSTR text = nullptr;
+    if (accessible->get_accName(self, &text) == S_OK) {
+        read.Name = text;
+    }
+    ::SysFreeString(text);
+    text = nullptr;
+    if (accessible->get_accValue(self, &text) == S_OK) {
+        read.Value = text;
+    }
+    ::SysFreeString(text);
+    VARIANT role;
+    ::VariantInit(&role);
+    accessible->get_accRole(self, &role);
+    read.Role = role.lVal;
+    accessible->Release();
+    return read;
+}
+
+// The caption beside a field is painted, so the name comes from a hidden label;
+// the field keeps the system's own accessibility for everything else.
+TEST_F(ChildControlsWin32, ScreenReadersNameTheFieldsAfterTheirCaptions) {
+    digits.SetText(L"90");
+    time.SetText(L"01:30");
+    EXPECT_EQ(ReadAccessible(Of(digits)), (ReadField{L"Opacity (%)", ROLE_SYSTEM_TEXT, L"90"}));
+    EXPECT_EQ(ReadAccessible(Of(time)),
+              (ReadField{L"Stand By: Wake Up delay", ROLE_SYSTEM_TEXT, L"01:30"}));
+    EXPECT_FALSE(::IsWindowVisible(::GetWindow(Of(digits), GW_HWNDPREV)));
 }
 
 TEST_F(ChildControlsWin32, TheWindowItselfCanHoldTheFocus) {

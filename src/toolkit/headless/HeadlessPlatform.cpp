@@ -387,6 +387,10 @@ void HeadlessPlatform::ChangeDisplay() {
     ToEveryWindow(&WindowEvents::DisplayChanged);
 }
 
+void HeadlessPlatform::ChangeSystemColors() {
+    ToEveryWindow(&WindowEvents::SystemColorsChanged);
+}
+
 void HeadlessPlatform::EndSession() {
     ToEveryWindow(&WindowEvents::SessionEnding);
 }

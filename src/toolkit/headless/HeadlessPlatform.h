@@ -119,6 +119,10 @@ public:
     // monitors or a work area changed; the session ends.
     void ChangeDisplay();
     void EndSession();
+    // High contrast as the program reads it; ChangeSystemColors tells every
+    // top-level window, as the system does when the user switches it.
+    ContrastTheme ContrastForTest;
+    void ChangeSystemColors();
     // Another copy's call, as CallRunningCopy gives it, to this window.
     void StartAnotherCopy(WindowId id);
     // The captions this program's calls to a running copy named.
@@ -160,6 +164,7 @@ public:
     // Another program's window may be made the foreground one: ours then lose the focus.
     WindowId ForegroundWindow() const override { return foreground_; }
     void SetForegroundWindow(WindowId window) override;
+    ContrastTheme Contrast() const override { return ContrastForTest; }
 
 private:
     class HeadlessWindow;

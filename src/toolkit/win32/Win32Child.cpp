@@ -57,6 +57,14 @@ Win32Child::Win32Child(HWND parent, const ChildParams& params, ChildEvents& even
     : events_(events), kind_(params.Kind), textColor_(ColorRefOf(params.Font.Color)),
       background_(ColorRefOf(params.Background)), brush_(::CreateSolidBrush(background_)) {
     const Bounds& b = params.Bounds;
+    // Screen readers name a control after the static text just before it in
+    // the z-order, which a control created later lies below: a hidden one
+    // carries the name, since the caption on screen is painted, not a window.
+    if (!params.AccessibleName.empty()) {
+        label_.reset(::CreateWindowExW(0, L"STATIC", params.AccessibleName.c_str(), WS_CHILD, 0, 0,
+                                       0, 0, parent, nullptr, ::GetModuleHandleW(nullptr),
+                                       nullptr));
+    }
     const wchar_t* className = IsList() ? L"COMBOBOX" : L"EDIT";
     const DWORD exStyle = IsList() ? 0 : WS_EX_STATICEDGE; // a soft bevel, no border
     window_.reset(::CreateWindowExW(exStyle, className, L"", StyleOf(params), b.Left, b.Top,

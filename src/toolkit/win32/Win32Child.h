@@ -51,6 +51,7 @@ private:
     COLORREF background_;
     win32::ScopedBrush brush_;
     win32::ScopedFont font_;
+    win32::ScopedWindow label_; // carries the accessible name
     win32::ScopedWindow window_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "toolkit/win32/SystemContrast.h"
 #include "toolkit/win32/Win32TrayIcon.h"
 #include "toolkit/win32/Win32Window.h"
 
@@ -115,6 +116,10 @@ void Win32Platform::ShowErrorBox(WindowId owner, const std::wstring& caption,
 
 WindowId Win32Platform::ForegroundWindow() const {
     return reinterpret_cast<WindowId>(::GetForegroundWindow());
+}
+
+ContrastTheme Win32Platform::Contrast() const {
+    return ReadSystemContrast();
 }
 
 void Win32Platform::SetForegroundWindow(WindowId window) {

@@ -34,6 +34,7 @@ public:
     WindowId ForegroundWindow() const override;
     void SetForegroundWindow(WindowId window) override;
     void Beep() override { ::MessageBeep(MB_OK); }
+    ContrastTheme Contrast() const override;
 
 private:
     class Timer;

@@ -7,6 +7,7 @@
 #include <wtsapi32.h>
 
 #include "toolkit/win32/GdiPaintDevice.h"
+#include "toolkit/win32/SystemContrast.h"
 #include "toolkit/win32/Win32Accessible.h"
 #include "toolkit/win32/Win32Child.h"
 #include "toolkit/win32/Win32Keys.h"
@@ -183,6 +184,12 @@ void Win32Window::SetAlphaBlend(bool on, std::uint8_t value) {
     }
 }
 
+// The child controls paint with the colours of the moment too.
+void Win32Window::SystemColorsChanged() {
+    events_.SystemColorsChanged();
+    ::RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 LRESULT CALLBACK Win32Window::WindowProc(HWND window, UINT message, WPARAM wParam,
                                          LPARAM lParam) noexcept {
     if (message == WM_NCCREATE) {
@@ -260,7 +267,9 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-        if (Win32Child* child = Win32Child::FromHandle(reinterpret_cast<HWND>(lParam))) {
+        // Under high contrast the system's controls keep the system's colours.
+        if (Win32Child* child = Win32Child::FromHandle(reinterpret_cast<HWND>(lParam));
+            child && !ReadSystemContrast().On) {
             return reinterpret_cast<LRESULT>(child->Colors(reinterpret_cast<HDC>(wParam)));
         }
         return ::DefWindowProcW(window_.get(), message, wParam, lParam);
@@ -284,7 +293,12 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA) {
             events_.DisplayChanged();
+        } else if (wParam == SPI_SETHIGHCONTRAST) {
+            SystemColorsChanged();
         }
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        SystemColorsChanged();
         return 0;
     // WM_QUERYENDSESSION keeps its default answer, yes: another program may
     // still refuse, so the work waits for WM_ENDSESSION, which says the end is sure.

@@ -45,6 +45,7 @@ private:
                        const std::function<void(PaintDevice&)>& paint);
     void PointerMoved(WPARAM wParam, LPARAM lParam);
     void CaptureLost();
+    void SystemColorsChanged();
     LRESULT AccessibleObject(WPARAM wParam, LPARAM lParam);
 
     WindowEvents& events_;
