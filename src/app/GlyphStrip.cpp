@@ -1,16 +1,16 @@
 #include "app/GlyphStrip.h"
 
 #include <map>
+#include <utility>
 
 #include "art/ToBitmap.h"
 
-const toolkit::Bitmap& GlyphStrip(art::Glyph glyph) {
-    static const auto strips = [] {
-        std::map<art::Glyph, toolkit::Bitmap> drawn;
-        for (art::Glyph each : art::AllGlyphs) {
-            drawn[each] = art::ToBitmap(art::DrawGlyphStrip(each));
-        }
-        return drawn;
-    }();
-    return strips.at(glyph);
+const toolkit::Bitmap& GlyphStrip(art::Glyph glyph, int cellSize) {
+    static std::map<std::pair<art::Glyph, int>, toolkit::Bitmap> strips;
+    const std::pair key{glyph, cellSize};
+    auto strip = strips.find(key);
+    if (strip == strips.end()) {
+        strip = strips.emplace(key, art::ToBitmap(art::DrawGlyphStrip(glyph, cellSize))).first;
+    }
+    return strip->second;
 }

@@ -52,8 +52,7 @@ constexpr CommandLook Looks[ToolbarWindow::CommandCount] = {
 ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& session,
                              sys::System& system)
     : Form(application), session_(session), system_(system),
-      commands_(session, system, application), trayIcon_(application),
-      docking_(system.Desktop.Monitors(), ToolbarWidth, ToolbarHeight) {
+      commands_(session, system, application), trayIcon_(application), docking_(Docking()) {
     Caption = ProgramName;
     SetBounds(UndockedBounds);
     SetColor(ToolbarColor);
@@ -72,6 +71,7 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     OnFocusLost = [this](Component&) { DropKeyboardFocus(); };
     OnSessionResumed = [this](Component&) { RenewHookAndHotKey(); };
     OnDisplayChanged = [this](Component&) { Redock(); };
+    OnScaleChanged = [this](Component&) { ScaleChanged(); };
     // Started again from the Start menu: the user wants the toolbar, as by the hot key.
     OnAnotherCopyStarted = [this](Component&) { OnHotKeyPressed(); };
     // The shell keeps an icon whose program has gone until the pointer passes over it.
@@ -84,8 +84,8 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     session_.TrayIconApplied.push_back([this](bool visible) { trayIcon_.SetVisible(visible); });
 
     BuildCommandSurface();
+    LayOut();
 
-    trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon()));
     trayIcon_.PopupMenu = &trayMenu_;
     trayIcon_.OnClick = [this](Component&) { OnTrayClick(); };
 }
@@ -97,16 +97,13 @@ void ToolbarWindow::BuildCommandSurface() {
 
         RoundGlyphButton& button = buttons_[i];
         button.SetParent(this);
-        button.SetBounds({look.Left, look.Top, ButtonSize, ButtonSize});
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
         button.SetLayout(look.Layout);
-        button.SetGlyph(GlyphStrip(look.Glyph));
         button.Hint = look.Hint;
 
         toolkit::Label& caption = captions_[i];
         caption.SetParent(this);
-        caption.SetBounds({look.Left - 5, look.Top + ButtonSize, CaptionWidth, CaptionHeight});
         caption.SetVisible(false);
         caption.SetCaption(look.Caption);
         caption.SetAlignment(toolkit::HorizontalAlignment::Center);
@@ -136,6 +133,39 @@ void ToolbarWindow::BuildCommandSurface() {
             item.OnClick = [this, command](Component&) { RunCommand(command); };
             break;
         }
+    }
+}
+
+void ToolbarWindow::LayOut() {
+    const toolkit::Scale scale = GetScale();
+    for (int i = 0; i < CommandCount; ++i) {
+        const CommandLook& look = Looks[i];
+        buttons_[i].SetBounds(scale.Scaled({look.Left, look.Top, ButtonSize, ButtonSize}));
+        captions_[i].SetBounds(
+            scale.Scaled({look.Left - 5, look.Top + ButtonSize, CaptionWidth, CaptionHeight}));
+        if (Command(i) != Command::Mute) {
+            buttons_[i].SetGlyph(GlyphStrip(look.Glyph, scale.Scaled(ButtonSize)));
+        }
+    }
+    ShowMuteGlyph();
+    SetBounds({Left(), Top(), scale.Scaled(ToolbarWidth), scale.Scaled(ToolbarHeight)});
+    const int iconSize = GetApplication().GetPlatform().SmallIconSize(scale.Dpi());
+    trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon(iconSize)));
+}
+
+DockingGeometry ToolbarWindow::Docking() const {
+    return DockingGeometry(system_.Desktop.Monitors(), GetScale(), ToolbarWidth, ToolbarHeight);
+}
+
+// The window stands where the system suggested; the toolbar lays itself out
+// again and goes back to its place at the new scale.
+void ToolbarWindow::ScaleChanged() {
+    LayOut();
+    if (docked_) {
+        Redock();
+    } else {
+        docking_ = Docking();
+        SetBounds(GetScale().Scaled(UndockedBounds));
     }
 }
 
@@ -172,6 +202,7 @@ void ToolbarWindow::FormCreate(Component&) {
     session_.LoadOptions();
 
     session_.DockedLeft = true;
+    docked_ = true;
     SetLeft(docking_.DockedLeft(true));
     SetTop(docking_.Top());
     session_.Apply(ApplyMoment::StartUp);
@@ -224,11 +255,11 @@ int ToolbarWindow::DockedLeftPosition() const {
 
 void ToolbarWindow::Redock() {
     const bool away = Left() == docking_.AwayLeft(session_.DockedLeft);
-    docking_ = DockingGeometry(system_.Desktop.Monitors(), ToolbarWidth, ToolbarHeight);
+    docking_ = Docking();
     SetTop(docking_.Top());
     SetLeft(away ? docking_.AwayLeft(session_.DockedLeft) : DockedLeftPosition());
     if (SettingsWindowVisible()) {
-        PlaceSettingsWindow();
+        settingsWindow_->PlaceBesideOwner();
     }
 }
 
@@ -240,7 +271,7 @@ void ToolbarWindow::AutoHideRanOut() {
     Slide();
 }
 
-// Seven steps of 1, 4, 9 ... 49 pixels, 140 in all, each from where the toolbar
+// Seven steps of 1, 4, 9 ... 49 units, 140 in all, each from where the toolbar
 // is then; the last one ends beyond every monitor, which on a single screen
 // without a taskbar at the side is where the 140 pixels end anyway. Messages are handled between
 // the steps, so the pointer hook, the hot key or the tray icon may bring the toolbar back
@@ -253,7 +284,7 @@ void ToolbarWindow::Slide() {
     sliding_ = true;
     const unsigned reveals = reveals_;
     for (int step = 1; step <= SlideSteps; ++step) {
-        const int offset = step * step;
+        const int offset = docking_.SlideOffset(step);
         if (step == SlideSteps) {
             SetLeft(docking_.AwayLeft(session_.DockedLeft));
         } else {
@@ -289,14 +320,8 @@ void ToolbarWindow::RevealAtEdge(bool left) {
     session_.AutoHide.Start();
     session_.DockedLeft = left;
     if (SettingsWindowVisible()) {
-        PlaceSettingsWindow();
+        settingsWindow_->PlaceBesideOwner();
     }
-}
-
-void ToolbarWindow::PlaceSettingsWindow() {
-    settingsWindow_->SetLeft(session_.DockedLeft ? Left() + Width()
-                                                 : Left() - settingsWindow_->Width());
-    settingsWindow_->SetTop(Top());
 }
 
 void ToolbarWindow::Reveal() {
@@ -326,7 +351,7 @@ void ToolbarWindow::SettingsToggle() {
         return;
     }
     SettingsForm();
-    PlaceSettingsWindow();
+    settingsWindow_->PlaceBesideOwner();
     GetApplication().ProcessMessages();
     settingsWindow_->Show();
     session_.AutoHide.PointerEntered();
@@ -351,7 +376,8 @@ void ToolbarWindow::OnMuteClick() {
 
 void ToolbarWindow::ShowMuteGlyph() {
     Button(Command::Mute)
-        .SetGlyph(GlyphStrip(session_.Muted ? art::Glyph::SpeakerMuted : art::Glyph::Speaker));
+        .SetGlyph(GlyphStrip(session_.Muted ? art::Glyph::SpeakerMuted : art::Glyph::Speaker,
+                             GetScale().Scaled(ButtonSize)));
 }
 
 void ToolbarWindow::RunCommand(Command command) {

@@ -37,7 +37,9 @@ constexpr std::uint32_t GlyphBackground = 0xFFE6E6E6;
 inline constexpr std::array<std::uint32_t, GlyphCellCount> GlyphInks{0xFF737373, 0xFF003364,
                                                                      0xFF001747, 0xFFD0D0D0};
 
-// An opaque strip of four 55 x 55 cells, the symbol in each cell's ink.
-Image DrawGlyphStrip(Glyph glyph);
+// An opaque strip of four square cells side by side, the symbol in each cell's
+// ink. The symbols are designed on 55-pixel cells; at another size they are
+// drawn afresh at that size, never stretched.
+Image DrawGlyphStrip(Glyph glyph, int cellSize = GlyphCellSize);
 
 } // namespace art

@@ -12,13 +12,14 @@ constexpr std::uint32_t Check = 0xFF666666;
 
 } // namespace
 
-Image DrawNoPicture() {
-    return Image(SwitchPictureSize, SwitchPictureSize, Square);
+Image DrawNoPicture(int size) {
+    return Image(size, size, Square);
 }
 
-Image DrawYesPicture() {
-    Image picture = DrawNoPicture();
-    Fill(picture, Polyline({{5.2, 11.6}, {9.2, 15.6}, {16.8, 6.6}}, 1.35), Check);
+Image DrawYesPicture(int size) {
+    Image picture = DrawNoPicture(size);
+    const Shape check = Polyline({{5.2, 11.6}, {9.2, 15.6}, {16.8, 6.6}}, 1.35);
+    Fill(picture, Magnify(check, double(size) / SwitchPictureSize), Check);
     return picture;
 }
 

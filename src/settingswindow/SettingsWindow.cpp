@@ -7,6 +7,20 @@
 #include "settingswindow/SettingsLook.h"
 #include "system/IoError.h"
 
+namespace {
+
+// In units.
+constexpr toolkit::Bounds TitleBand{0, 0, 652, 33};
+constexpr toolkit::Bounds TabBand{0, 32, 652, 33};
+constexpr toolkit::Bounds TitleBounds{215, 7, 141, 24};
+
+constexpr toolkit::Bounds TabBounds(int tab) {
+    constexpr int TabLefts[] = {60, 228, 402};
+    return {TabLefts[tab], 39, 117, 20};
+}
+
+} // namespace
+
 SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession& session,
                                const toolkit::Form& owner, sys::System& system,
                                AllowedActions allowed)
@@ -17,7 +31,7 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
       otherOptions_(*this, session, yesPicture_, noPicture_),
       activePlan_(*this, session.AutoHide, system, yesPicture_, noPicture_) {
     Caption = L"Settings";
-    SetBounds({0, 0, 571, 430});
+    SetBounds({0, 0, WindowWidth, WindowHeight});
     SetColor(settings_look::WindowColor);
     SetDoubleBuffered(true);
     BuildFrame();
@@ -27,6 +41,12 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnHide = [this](Component&) { ApplyOptionsOnHide(); };
     OnSessionEnding = [this](Component&) { StoreOnSessionEnd(); };
     OnClose = [this](Component&, toolkit::CloseAction& action) { FormClose(action); };
+    OnScaleChanged = [this](Component&) {
+        LayOut();
+        if (Visible()) {
+            PlaceBesideOwner();
+        }
+    };
     OnKeyDown = [this](Component&, toolkit::Key key, toolkit::ShiftState shift) {
         FormKeyDown(key, shift);
     };
@@ -64,9 +84,9 @@ void SettingsWindow::CreateParams(toolkit::CreateParams& params) {
 void SettingsWindow::BuildFrame() {
     AutoHide& autoHide = session_.AutoHide;
     tabBand_.SetColor(Rgb(187, 187, 187));
-    tabBand_.SetBounds({0, 32, 652, 33});
+    tabBand_.SetBounds(TabBand);
     titleBand_.SetColor(Rgb(115, 115, 115));
-    titleBand_.SetBounds({0, 0, 652, 33});
+    titleBand_.SetBounds(TitleBand);
     for (toolkit::Shape* band : {&tabBand_, &titleBand_}) {
         band->SetParent(this);
         TrackPointer(*band, autoHide);
@@ -75,12 +95,11 @@ void SettingsWindow::BuildFrame() {
     title_.SetAlignment(toolkit::HorizontalAlignment::Center);
     title_.SetTransparent(true);
     title_.Font = {L"Verdana", 15, Rgb(229, 229, 229)};
-    title_.SetBounds({215, 7, 141, 24});
+    title_.SetBounds(TitleBounds);
     title_.SetParent(this);
     TrackPointer(title_, autoHide);
 
     constexpr const wchar_t* TabTexts[] = {L"Forced Actions", L"Other Options", L"Active Plan"};
-    constexpr int TabLefts[] = {60, 228, 402};
     for (int i = 0; i < 3; ++i) {
         toolkit::Label& tab = tabCaptions_[i];
         const Page page = Page(i + 1);
@@ -88,7 +107,7 @@ void SettingsWindow::BuildFrame() {
         tab.SetAlignment(toolkit::HorizontalAlignment::Center);
         tab.SetTransparent(true);
         tab.Font = settings_look::Tahoma(NormalTabColor);
-        tab.SetBounds({TabLefts[i], 39, 117, 20});
+        tab.SetBounds(TabBounds(i));
         tab.SetParent(this);
         TrackPointer(tab, autoHide);
         // The tab under the pointer lights up; it goes dark again on leaving
@@ -109,6 +128,27 @@ void SettingsWindow::BuildFrame() {
         };
         tab.OnClick = [this, page](Component&) { ChoosePage(page); };
     }
+}
+
+void SettingsWindow::LayOut() {
+    const toolkit::Scale scale = GetScale();
+    SetBounds({Left(), Top(), scale.Scaled(WindowWidth), scale.Scaled(WindowHeight)});
+    yesPicture_ = art::ToBitmap(art::DrawYesPicture(scale.Scaled(art::SwitchPictureSize)));
+    noPicture_ = art::ToBitmap(art::DrawNoPicture(scale.Scaled(art::SwitchPictureSize)));
+    tabBand_.SetBounds(scale.Scaled(TabBand));
+    titleBand_.SetBounds(scale.Scaled(TitleBand));
+    title_.SetBounds(scale.Scaled(TitleBounds));
+    for (int i = 0; i < int(tabCaptions_.size()); ++i) {
+        tabCaptions_[i].SetBounds(scale.Scaled(TabBounds(i)));
+    }
+    forcedActions_.LayOut(scale);
+    otherOptions_.LayOut(scale);
+    activePlan_.LayOut(scale);
+}
+
+void SettingsWindow::PlaceBesideOwner() {
+    SetLeft(session_.DockedLeft ? owner_.Left() + owner_.Width() : owner_.Left() - Width());
+    SetTop(owner_.Top());
 }
 
 void SettingsWindow::FormCreate() {

@@ -20,6 +20,9 @@ class SettingsWindow : public toolkit::Form {
 public:
     enum class Page : std::uint8_t { ForcedActions = 1, OtherOptions = 2, ActivePlan = 3 };
 
+    // In units.
+    static constexpr int WindowWidth = 571;
+    static constexpr int WindowHeight = 430;
     static constexpr Color NormalTabColor = Rgb(53, 54, 55);
     static constexpr Color SelectedTabColor = Rgb(66, 81, 133);
 
@@ -37,6 +40,8 @@ public:
     // The session ends while the window is open: what its hide would store is
     // stored, and nothing else.
     void StoreOnSessionEnd();
+    // Beside the toolbar that owns it, on the side away from the screen's edge.
+    void PlaceBesideOwner();
 
     const toolkit::Label& TabCaption(Page page) const { return tabCaptions_[PageIndex(page)]; }
     ForcedActionsPage& ForcedActions() { return forcedActions_; }
@@ -60,6 +65,8 @@ private:
     void FormClose(toolkit::CloseAction& action);
     void FormKeyDown(toolkit::Key key, toolkit::ShiftState shift);
     void BuildFrame();
+    // Every place and size, and the switch pictures, at the form's scale.
+    void LayOut();
 
     // Keyboard: the page's fields, list and switches in turn, and the next or
     // previous page, going round.

@@ -31,8 +31,14 @@ void Form::Create() {
     window_ = application_.GetPlatform().CreateNativeWindow(params, *this);
     window_->SetDoubleBuffered(doubleBuffered_);
     window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
+    const toolkit::Scale created(window_->Dpi());
+    const bool rescaled = created != scale_;
+    scale_ = created;
     for (ChildControl* child : children_) {
         child->CreateNative(*window_);
+    }
+    if (rescaled) {
+        Fire(OnScaleChanged);
     }
     Fire(OnCreate);
 }
@@ -307,6 +313,22 @@ void Form::SessionResumed() {
 
 void Form::DisplayChanged() {
     Fire(OnDisplayChanged);
+}
+
+void Form::DpiChanged(int dpi, const Bounds& suggested) {
+    const toolkit::Scale scale(dpi);
+    SetBounds(suggested);
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    for (ChildControl* child : children_) {
+        child->ScaleChanged();
+    }
+    Fire(OnScaleChanged);
+    if (window_) {
+        window_->Invalidate(ClientRect());
+    }
 }
 
 void Form::SessionEnding() {

@@ -17,6 +17,7 @@
 #include "toolkit/Mouse.h"
 #include "toolkit/Platform.h"
 #include "toolkit/PointerDispatch.h"
+#include "toolkit/Scale.h"
 
 namespace toolkit {
 
@@ -68,6 +69,8 @@ public:
     }
 
     WindowId Handle() const;
+    // The scale of the monitor the window is on; sizes at 96 DPI until it exists.
+    toolkit::Scale GetScale() const { return scale_; }
     Application& GetApplication() const { return application_; }
 
     // The windowless controls on the form, bottom first.
@@ -103,6 +106,10 @@ public:
     NotifyEvent OnSessionResumed;
     // The monitors, their resolution or a work area changed.
     NotifyEvent OnDisplayChanged;
+    // The form's scale changed: when its window is made on a monitor that is not at
+    // 96 DPI, and whenever its DPI changes. The window already stands at the
+    // place the system suggested; the form lays itself out at the new scale.
+    NotifyEvent OnScaleChanged;
     // The session ends; the process may be ended once the handler returns, so
     // it does only what must not be lost, and quickly.
     NotifyEvent OnSessionEnding;
@@ -155,6 +162,7 @@ private:
     void HotKeyPressed(int id) override;
     void SessionResumed() override;
     void DisplayChanged() override;
+    void DpiChanged(int dpi, const Bounds& suggested) override;
     void SessionEnding() override;
     void AnotherCopyStarted() override;
     std::vector<AccessibleElement> ElementsRequested() override;
@@ -163,6 +171,7 @@ private:
 
     Application& application_;
     std::unique_ptr<NativeWindow> window_;
+    toolkit::Scale scale_;
     Bounds bounds_{0, 0, 320, 240};
     bool visible_ = false;
     Color color_ = Rgb(240, 240, 240);

@@ -34,6 +34,7 @@ public:
     WindowId ForegroundWindow() const override;
     void SetForegroundWindow(WindowId window) override;
     void Beep() override { ::MessageBeep(MB_OK); }
+    int SmallIconSize(int dpi) const override;
 
 private:
     class Timer;
