@@ -84,7 +84,6 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     session_.TrayIconApplied.push_back([this](bool visible) { trayIcon_.SetVisible(visible); });
 
     BuildCommandSurface();
-    LayOut();
 
     trayIcon_.PopupMenu = &trayMenu_;
     trayIcon_.OnClick = [this](Component&) { OnTrayClick(); };

@@ -25,8 +25,6 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
                                const toolkit::Form& owner, sys::System& system,
                                AllowedActions allowed)
     : Form(application), session_(session), owner_(owner),
-      yesPicture_(art::ToBitmap(art::DrawYesPicture())),
-      noPicture_(art::ToBitmap(art::DrawNoPicture())),
       forcedActions_(*this, session, yesPicture_, noPicture_, allowed),
       otherOptions_(*this, session, yesPicture_, noPicture_),
       activePlan_(*this, session.AutoHide, system, yesPicture_, noPicture_) {

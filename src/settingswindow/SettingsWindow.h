@@ -77,6 +77,7 @@ private:
 
     ToolbarSession& session_;
     const toolkit::Form& owner_;
+    // Drawn at the scale, for the switches of every page.
     toolkit::Bitmap yesPicture_;
     toolkit::Bitmap noPicture_;
 

@@ -31,15 +31,11 @@ void Form::Create() {
     window_ = application_.GetPlatform().CreateNativeWindow(params, *this);
     window_->SetDoubleBuffered(doubleBuffered_);
     window_->SetAlphaBlend(alphaBlend_, alphaBlendValue_);
-    const toolkit::Scale created(window_->Dpi());
-    const bool rescaled = created != scale_;
-    scale_ = created;
+    scale_ = toolkit::Scale(window_->Dpi());
     for (ChildControl* child : children_) {
         child->CreateNative(*window_);
     }
-    if (rescaled) {
-        Fire(OnScaleChanged);
-    }
+    Fire(OnScaleChanged);
     Fire(OnCreate);
 }
 

@@ -106,9 +106,9 @@ public:
     NotifyEvent OnSessionResumed;
     // The monitors, their resolution or a work area changed.
     NotifyEvent OnDisplayChanged;
-    // The form's scale changed: when its window is made on a monitor that is not at
-    // 96 DPI, and whenever its DPI changes. The window already stands at the
-    // place the system suggested; the form lays itself out at the new scale.
+    // The form's scale is set: once its window is made, before OnCreate, and again
+    // whenever its DPI changes, the window then already at the place the system
+    // suggested. The form lays itself out at the scale.
     NotifyEvent OnScaleChanged;
     // The session ends; the process may be ended once the handler returns, so
     // it does only what must not be lost, and quickly.
