@@ -156,8 +156,8 @@ DockingGeometry ToolbarWindow::Docking() const {
     return DockingGeometry(system_.Desktop.Monitors(), GetScale(), ToolbarWidth, ToolbarHeight);
 }
 
-// The window stands where the system suggested; the toolbar lays itself out
-// again and goes back to its place at the new scale.
+// Once the window is made, and after a DPI change has put it where the system
+// suggested: the toolbar lays itself out and goes to its place at the scale.
 void ToolbarWindow::ScaleChanged() {
     LayOut();
     if (docked_) {
@@ -272,7 +272,7 @@ void ToolbarWindow::AutoHideRanOut() {
 
 // Seven steps of 1, 4, 9 ... 49 units, 140 in all, each from where the toolbar
 // is then; the last one ends beyond every monitor, which on a single screen
-// without a taskbar at the side is where the 140 pixels end anyway. Messages are handled between
+// without a taskbar at the side is where the 140 units end anyway. Messages are handled between
 // the steps, so the pointer hook, the hot key or the tray icon may bring the toolbar back
 // meanwhile: the slide then stops where they put it rather than carry it off again, and a tick that
 // comes in the middle does not start a second slide.
