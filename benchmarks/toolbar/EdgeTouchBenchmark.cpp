@@ -17,7 +17,7 @@ void Decide(benchmark::State& state, std::array<int, 2> point) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
-        EdgeTouch touch = TouchedEdges(x, y, Top, Width);
+        EdgeTouch touch = TouchedEdges(x, y, Top, Width, 430);
         benchmark::DoNotOptimize(touch);
     }
 }

@@ -4,14 +4,17 @@
 
 namespace {
 
-// Beyond the outermost edge, as far as the slide of 140 pixels carries the
+// Beyond the outermost edge, as far as the slide of 140 units carries the
 // toolbar off a single screen.
 constexpr int AwayGap = 15;
 
 } // namespace
 
-DockingGeometry::DockingGeometry(const std::vector<sys::Monitor>& monitors, int toolbarWidth,
-                                 int toolbarHeight) {
+DockingGeometry::DockingGeometry(const std::vector<sys::Monitor>& monitors, toolkit::Scale scale,
+                                 int toolbarWidth, int toolbarHeight)
+    : scale_(scale), bandRows_(scale.Scaled(toolbarHeight)) {
+    toolbarWidth = scale.Scaled(toolbarWidth);
+    toolbarHeight = scale.Scaled(toolbarHeight);
     const auto primary = std::ranges::find_if(monitors, &sys::Monitor::Primary);
     const sys::Monitor main = primary != monitors.end() ? *primary : monitors.front();
     primaryWidth_ = main.Bounds.Width();
@@ -26,6 +29,6 @@ DockingGeometry::DockingGeometry(const std::vector<sys::Monitor>& monitors, int 
         outerLeft = std::min(outerLeft, monitor.Bounds.Left);
         outerRight = std::max(outerRight, monitor.Bounds.Right);
     }
-    awayLeft_ = outerLeft - toolbarWidth - AwayGap;
-    awayRight_ = outerRight + AwayGap;
+    awayLeft_ = outerLeft - toolbarWidth - scale.Scaled(AwayGap);
+    awayRight_ = outerRight + scale.Scaled(AwayGap);
 }

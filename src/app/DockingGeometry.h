@@ -4,24 +4,32 @@
 
 #include "app/EdgeTouch.h"
 #include "system/Monitor.h"
+#include "toolkit/Scale.h"
 
 // Where the toolbar stands on a desktop of one or more monitors. Docked, it
 // stands inside the primary monitor's work area, at its left or right side and
 // centred in its height, so a taskbar at either side stays uncovered. Slid away,
-// it stands 15 pixels beyond the outermost monitor on its side, so that no
-// monitor shows it. Made afresh whenever the monitors change.
+// it stands 15 units beyond the outermost monitor on its side, so that no
+// monitor shows it. The toolbar's size is given in units and everything is
+// worked out in physical pixels at its scale. Made afresh whenever the monitors
+// or the scale change.
 class DockingGeometry {
 public:
-    DockingGeometry(const std::vector<sys::Monitor>& monitors, int toolbarWidth, int toolbarHeight);
+    DockingGeometry(const std::vector<sys::Monitor>& monitors, toolkit::Scale scale,
+                    int toolbarWidth, int toolbarHeight);
 
     int Top() const { return top_; }
     int DockedLeft(bool left) const { return left ? dockedLeft_ : dockedRight_; }
     int AwayLeft(bool left) const { return left ? awayLeft_ : awayRight_; }
     EdgeTouch Touched(int x, int y, int toolbarTop) const {
-        return TouchedEdges(x, y, toolbarTop, primaryWidth_);
+        return TouchedEdges(x, y, toolbarTop, primaryWidth_, bandRows_);
     }
+    // One of the slide's steps, by its number from 1.
+    int SlideOffset(int step) const { return scale_.Scaled(step * step); }
 
 private:
+    toolkit::Scale scale_;
+    int bandRows_ = 0;
     int primaryWidth_ = 0;
     int top_ = 0;
     int dockedLeft_ = 0;

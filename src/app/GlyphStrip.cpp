@@ -1,16 +1,18 @@
 #include "app/GlyphStrip.h"
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "art/ToBitmap.h"
 
-const toolkit::Bitmap& GlyphStrip(art::Glyph glyph, const art::GlyphPalette& palette) {
-    static std::map<std::pair<art::Glyph, art::GlyphPalette>, toolkit::Bitmap> drawn;
-    const auto key = std::make_pair(glyph, palette);
-    auto found = drawn.find(key);
-    if (found == drawn.end()) {
-        found = drawn.emplace(key, art::ToBitmap(art::DrawGlyphStrip(glyph, palette))).first;
+const toolkit::Bitmap& GlyphStrip(art::Glyph glyph, int cellSize,
+                                  const art::GlyphPalette& palette) {
+    static std::map<std::tuple<art::Glyph, int, art::GlyphPalette>, toolkit::Bitmap> strips;
+    const std::tuple key{glyph, cellSize, palette};
+    auto strip = strips.find(key);
+    if (strip == strips.end()) {
+        strip =
+            strips.emplace(key, art::ToBitmap(art::DrawGlyphStrip(glyph, cellSize, palette))).first;
     }
-    return found->second;
+    return strip->second;
 }

@@ -62,8 +62,7 @@ art::GlyphPalette PaletteFor(const toolkit::ContrastTheme& theme) {
 ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& session,
                              sys::System& system)
     : Form(application), session_(session), system_(system),
-      commands_(session, system, application), trayIcon_(application),
-      docking_(system.Desktop.Monitors(), ToolbarWidth, ToolbarHeight) {
+      commands_(session, system, application), trayIcon_(application), docking_(Docking()) {
     Caption = ProgramName;
     SetBounds(UndockedBounds);
     SetColor(ToolbarColor);
@@ -83,6 +82,7 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     OnSessionResumed = [this](Component&) { RenewHookAndHotKey(); };
     OnDisplayChanged = [this](Component&) { Redock(); };
     OnContrastChanged = [this](Component&) { ShowContrast(); };
+    OnScaleChanged = [this](Component&) { ScaleChanged(); };
     // Started again from the Start menu: the user wants the toolbar, as by the hot key.
     OnAnotherCopyStarted = [this](Component&) { OnHotKeyPressed(); };
     // The shell keeps an icon whose program has gone until the pointer passes over it.
@@ -97,7 +97,6 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     BuildCommandSurface();
     ShowContrast();
 
-    trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon()));
     trayIcon_.PopupMenu = &trayMenu_;
     trayIcon_.OnClick = [this](Component&) { OnTrayClick(); };
 }
@@ -109,7 +108,6 @@ void ToolbarWindow::BuildCommandSurface() {
 
         RoundGlyphButton& button = buttons_[i];
         button.SetParent(this);
-        button.SetBounds({look.Left, look.Top, ButtonSize, ButtonSize});
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
         button.SetLayout(look.Layout);
@@ -117,7 +115,6 @@ void ToolbarWindow::BuildCommandSurface() {
 
         toolkit::Label& caption = captions_[i];
         caption.SetParent(this);
-        caption.SetBounds({look.Left - 5, look.Top + ButtonSize, CaptionWidth, CaptionHeight});
         caption.SetVisible(false);
         caption.SetCaption(look.Caption);
         caption.SetAlignment(toolkit::HorizontalAlignment::Center);
@@ -147,6 +144,36 @@ void ToolbarWindow::BuildCommandSurface() {
             item.OnClick = [this, command](Component&) { RunCommand(command); };
             break;
         }
+    }
+}
+
+void ToolbarWindow::LayOut() {
+    const toolkit::Scale scale = GetScale();
+    for (int i = 0; i < CommandCount; ++i) {
+        const CommandLook& look = Looks[i];
+        buttons_[i].SetBounds(scale.Scaled({look.Left, look.Top, ButtonSize, ButtonSize}));
+        captions_[i].SetBounds(
+            scale.Scaled({look.Left - 5, look.Top + ButtonSize, CaptionWidth, CaptionHeight}));
+        buttons_[i].SetGlyph(GlyphFor(Command(i)));
+    }
+    SetBounds({Left(), Top(), scale.Scaled(ToolbarWidth), scale.Scaled(ToolbarHeight)});
+    const int iconSize = GetApplication().GetPlatform().SmallIconSize(scale.Dpi());
+    trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon(iconSize)));
+}
+
+DockingGeometry ToolbarWindow::Docking() const {
+    return DockingGeometry(system_.Desktop.Monitors(), GetScale(), ToolbarWidth, ToolbarHeight);
+}
+
+// Once the window is made, and after a DPI change has put it where the system
+// suggested: the toolbar lays itself out and goes to its place at the scale.
+void ToolbarWindow::ScaleChanged() {
+    LayOut();
+    if (docked_) {
+        Redock();
+    } else {
+        docking_ = Docking();
+        SetBounds(GetScale().Scaled(UndockedBounds));
     }
 }
 
@@ -184,6 +211,7 @@ void ToolbarWindow::FormCreate(Component&) {
     session_.LoadOptions();
 
     session_.DockedLeft = true;
+    docked_ = true;
     SetLeft(docking_.DockedLeft(true));
     SetTop(docking_.Top());
     session_.Apply(ApplyMoment::StartUp);
@@ -238,11 +266,11 @@ int ToolbarWindow::DockedLeftPosition() const {
 
 void ToolbarWindow::Redock() {
     const bool away = Left() == docking_.AwayLeft(session_.DockedLeft);
-    docking_ = DockingGeometry(system_.Desktop.Monitors(), ToolbarWidth, ToolbarHeight);
+    docking_ = Docking();
     SetTop(docking_.Top());
     SetLeft(away ? docking_.AwayLeft(session_.DockedLeft) : DockedLeftPosition());
     if (SettingsWindowVisible()) {
-        PlaceSettingsWindow();
+        settingsWindow_->PlaceBesideOwner();
     }
 }
 
@@ -256,9 +284,9 @@ void ToolbarWindow::AutoHideRanOut() {
     Slide();
 }
 
-// Seven steps of 1, 4, 9 ... 49 pixels, 140 in all, each from where the toolbar
+// Seven steps of 1, 4, 9 ... 49 units, 140 in all, each from where the toolbar
 // is then; the last one ends beyond every monitor, which on a single screen
-// without a taskbar at the side is where the 140 pixels end anyway. Messages are handled between
+// without a taskbar at the side is where the 140 units end anyway. Messages are handled between
 // the steps, so the pointer hook, the hot key or the tray icon may bring the toolbar back
 // meanwhile: the slide then stops where they put it rather than carry it off again, and a tick that
 // comes in the middle does not start a second slide. A slide only ever starts from the docked
@@ -270,7 +298,7 @@ void ToolbarWindow::Slide() {
     sliding_ = true;
     const unsigned reveals = reveals_;
     for (int step = 1; step <= SlideSteps; ++step) {
-        const int offset = step * step;
+        const int offset = docking_.SlideOffset(step);
         if (step == SlideSteps) {
             SetLeft(docking_.AwayLeft(session_.DockedLeft));
         } else {
@@ -306,14 +334,8 @@ void ToolbarWindow::RevealAtEdge(bool left) {
     session_.AutoHide.Start();
     session_.DockedLeft = left;
     if (SettingsWindowVisible()) {
-        PlaceSettingsWindow();
+        settingsWindow_->PlaceBesideOwner();
     }
-}
-
-void ToolbarWindow::PlaceSettingsWindow() {
-    settingsWindow_->SetLeft(session_.DockedLeft ? Left() + Width()
-                                                 : Left() - settingsWindow_->Width());
-    settingsWindow_->SetTop(Top());
 }
 
 void ToolbarWindow::Reveal() {
@@ -343,7 +365,7 @@ void ToolbarWindow::SettingsToggle() {
         return;
     }
     SettingsForm();
-    PlaceSettingsWindow();
+    settingsWindow_->PlaceBesideOwner();
     GetApplication().ProcessMessages();
     settingsWindow_->Show();
     session_.AutoHide.PointerEntered();
@@ -395,16 +417,21 @@ art::Glyph ToolbarWindow::GlyphOf(Command command) const {
 }
 
 void ToolbarWindow::ShowMuteGlyph() {
-    Button(Command::Mute).SetGlyph(GlyphStrip(GlyphOf(Command::Mute), PaletteFor(Contrast())));
+    Button(Command::Mute).SetGlyph(GlyphFor(Command::Mute));
+}
+
+// The strip of a button's glyph at the toolbar's scale, in our look or the
+// system's colours under high contrast.
+const toolkit::Bitmap& ToolbarWindow::GlyphFor(Command command) const {
+    return GlyphStrip(GlyphOf(command), GetScale().Scaled(ButtonSize), PaletteFor(Contrast()));
 }
 
 // Our look, or the system's colours under high contrast.
 void ToolbarWindow::ShowContrast() {
     const toolkit::ContrastTheme& theme = Contrast();
     SetColor(theme.On ? theme.Window : ToolbarColor);
-    const art::GlyphPalette palette = PaletteFor(theme);
     for (int i = 0; i < CommandCount; ++i) {
-        buttons_[i].SetGlyph(GlyphStrip(GlyphOf(Command(i)), palette));
+        buttons_[i].SetGlyph(GlyphFor(Command(i)));
         buttons_[i].SetFocusColor(theme.On ? theme.Highlight : FocusColor);
         captions_[i].Font.Color = theme.On ? theme.WindowText : CaptionColor;
     }

@@ -23,7 +23,8 @@
 // commands. It slides off its edge when the pointer has been away for 3 s and
 // comes back when the pointer touches an edge at its height, on Ctrl+Alt+F5, on
 // a tray click and for the settings window, which it shows beside itself. It
-// docks again whenever the monitors or the work area change.
+// docks again whenever the monitors, the work area or its scale change. Its
+// sizes and places are in units, shown at the scale of its monitor.
 class ToolbarWindow : public toolkit::Form {
 public:
     static constexpr int ToolbarWidth = 125;
@@ -85,6 +86,10 @@ protected:
 
 private:
     void BuildCommandSurface();
+    // The buttons, captions, glyphs, tray icon and the window's size at the form's scale.
+    void LayOut();
+    void ScaleChanged();
+    DockingGeometry Docking() const;
     void RunCommand(Command command);
     // The countdown ran out: the settings window hides and the toolbar slides away.
     void AutoHideRanOut();
@@ -93,6 +98,7 @@ private:
     void ShowMuteState(bool muted);
     void ShowMuteGlyph();
     art::Glyph GlyphOf(Command command) const;
+    const toolkit::Bitmap& GlyphFor(Command command) const;
     // The colours of the window, its glyphs and captions, for high contrast on or off.
     void ShowContrast();
     void OnTrayClick();
@@ -106,7 +112,6 @@ private:
     // Toolbar at its docked position, shown and in front.
     void Reveal();
     void RevealAtEdge(bool left);
-    void PlaceSettingsWindow();
     void Slide();
     bool SettingsWindowVisible() const { return settingsWindow_ && settingsWindow_->Visible(); }
 
@@ -131,6 +136,8 @@ private:
     WindowId focusReturn_ = 0;
     SettingsWindow* settingsWindow_ = nullptr;
     bool hotKeyRegistered_ = false;
+    // Start-up docked the toolbar; until then it keeps its undocked place.
+    bool docked_ = false;
     bool sliding_ = false;
     // Counts the returns to the docked position, so that a slide sees one
     // happen while it hands messages on, and stops.

@@ -159,15 +159,16 @@ Shape SymbolOf(Glyph glyph) {
 
 } // namespace
 
-Image DrawGlyphStrip(Glyph glyph, const GlyphPalette& palette) {
-    const Coverage symbol = Cover(GlyphCellSize, GlyphCellSize, SymbolOf(glyph));
-    Image strip(GlyphCellSize * GlyphCellCount, GlyphCellSize, palette.Background);
+Image DrawGlyphStrip(Glyph glyph, int cellSize, const GlyphPalette& palette) {
+    const Coverage symbol =
+        Cover(cellSize, cellSize, Magnify(SymbolOf(glyph), double(cellSize) / GlyphCellSize));
+    Image strip(cellSize * GlyphCellCount, cellSize, palette.Background);
     for (int cell = 0; cell < GlyphCellCount; ++cell) {
-        Image ink(GlyphCellSize, GlyphCellSize, palette.Background);
+        Image ink(cellSize, cellSize, palette.Background);
         Fill(ink, symbol, palette.Inks[cell]);
-        for (int y = 0; y < GlyphCellSize; ++y) {
-            for (int x = 0; x < GlyphCellSize; ++x) {
-                strip.At(cell * GlyphCellSize + x, y) = ink.At(x, y);
+        for (int y = 0; y < cellSize; ++y) {
+            for (int x = 0; x < cellSize; ++x) {
+                strip.At(cell * cellSize + x, y) = ink.At(x, y);
             }
         }
     }

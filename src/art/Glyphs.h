@@ -46,7 +46,9 @@ struct GlyphPalette {
     auto operator<=>(const GlyphPalette&) const = default;
 };
 
-// An opaque strip of four 55 x 55 cells, the symbol in each cell's ink.
-Image DrawGlyphStrip(Glyph glyph, const GlyphPalette& palette = {});
+// An opaque strip of four square cells side by side, the symbol in each cell's
+// ink. The symbols are designed on 55-pixel cells; at another size they are
+// drawn afresh at that size, never stretched.
+Image DrawGlyphStrip(Glyph glyph, int cellSize = GlyphCellSize, const GlyphPalette& palette = {});
 
 } // namespace art

@@ -55,8 +55,8 @@ Image DrawProgramIcon(int size) {
     return icon;
 }
 
-Image DrawTrayIcon() {
-    return DrawProgramIcon(16);
+Image DrawTrayIcon(int size) {
+    return DrawProgramIcon(size);
 }
 
 } // namespace art

@@ -8,7 +8,8 @@ namespace art {
 // symbol (an open ring and a short vertical bar). Corners are transparent.
 Image DrawProgramIcon(int size);
 
-// The 16 x 16 tray icon: the same badge, drawn for the notification area.
-Image DrawTrayIcon();
+// The tray icon at the notification area's icon size (16 at 96 DPI): the same
+// badge, drawn for it.
+Image DrawTrayIcon(int size);
 
 } // namespace art

@@ -153,4 +153,8 @@ Shape Translate(Shape shape, Vec by) {
     return [=](Vec p) { return shape({p.X - by.X, p.Y - by.Y}); };
 }
 
+Shape Magnify(Shape shape, double factor) {
+    return [=](Vec p) { return shape({p.X / factor, p.Y / factor}) * factor; };
+}
+
 } // namespace art

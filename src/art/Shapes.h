@@ -38,6 +38,8 @@ Shape Grow(Shape shape, double by);
 Shape Outline(Shape shape, double width);
 Shape Rotate(Shape shape, Vec centre, double degrees);
 Shape Translate(Shape shape, Vec by);
+// The shape drawn `factor` times as large, about the origin.
+Shape Magnify(Shape shape, double factor);
 
 Vec PointOnCircle(Vec centre, double radius, double degrees);
 

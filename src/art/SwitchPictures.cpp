@@ -5,18 +5,19 @@
 
 namespace art {
 
-Image DrawNoPicture(const SwitchPalette& palette) {
-    Image picture(SwitchPictureSize, SwitchPictureSize, palette.Square);
-    for (int i = 0; i < SwitchPictureSize; ++i) {
-        picture.At(i, 0) = picture.At(i, SwitchPictureSize - 1) = palette.Frame;
-        picture.At(0, i) = picture.At(SwitchPictureSize - 1, i) = palette.Frame;
+Image DrawNoPicture(int size, const SwitchPalette& palette) {
+    Image picture(size, size, palette.Square);
+    for (int i = 0; i < size; ++i) {
+        picture.At(i, 0) = picture.At(i, size - 1) = palette.Frame;
+        picture.At(0, i) = picture.At(size - 1, i) = palette.Frame;
     }
     return picture;
 }
 
-Image DrawYesPicture(const SwitchPalette& palette) {
-    Image picture = DrawNoPicture(palette);
-    Fill(picture, Polyline({{5.2, 11.6}, {9.2, 15.6}, {16.8, 6.6}}, 1.35), palette.Check);
+Image DrawYesPicture(int size, const SwitchPalette& palette) {
+    Image picture = DrawNoPicture(size, palette);
+    const Shape check = Polyline({{5.2, 11.6}, {9.2, 15.6}, {16.8, 6.6}}, 1.35);
+    Fill(picture, Magnify(check, double(size) / SwitchPictureSize), palette.Check);
     return picture;
 }
 

@@ -17,9 +17,9 @@ struct SwitchPalette {
     std::uint32_t Frame = Square;
 };
 
-// The "off" picture of an option switch: a plain square.
-Image DrawNoPicture(const SwitchPalette& palette = {});
+// The "off" picture of an option switch: a plain square, drawn at the size.
+Image DrawNoPicture(int size = SwitchPictureSize, const SwitchPalette& palette = {});
 // The "on" picture: the same square with a check mark.
-Image DrawYesPicture(const SwitchPalette& palette = {});
+Image DrawYesPicture(int size = SwitchPictureSize, const SwitchPalette& palette = {});
 
 } // namespace art

@@ -196,7 +196,6 @@ void RoundGlyphButton::Paint() {
         canvas.LineTo(0, H - 1);
     }
 
-    canvas.Font = Font;
     const int tw = canvas.TextExtent(caption_).Width;
 
     const int gh = glyph_.Height();

@@ -17,27 +17,38 @@ SettingsPage::SettingsPage(toolkit::Form& window, AutoHide& autoHide)
     : autoHide_(autoHide), window_(window) {}
 
 void SettingsPage::SetVisible(bool visible) {
-    for (toolkit::GraphicControl* control : controls_) {
-        control->SetVisible(visible);
+    for (const auto& control : controls_) {
+        control.Item->SetVisible(visible);
     }
-    for (toolkit::ChildControl* field : fields_) {
-        field->SetVisible(visible);
+    for (const auto& field : fields_) {
+        field.Item->SetVisible(visible);
+    }
+}
+
+void SettingsPage::LayOut(toolkit::Scale scale) {
+    for (const auto& control : controls_) {
+        control.Item->SetBounds(scale.Scaled(control.Units));
+    }
+    for (const auto& field : fields_) {
+        field.Item->SetBounds(scale.Scaled(field.Units));
     }
 }
 
 void SettingsPage::Add(toolkit::GraphicControl& control, toolkit::Bounds bounds) {
-    control.SetBounds({bounds.Left, bounds.Top + PageTop, bounds.Width, bounds.Height});
+    const toolkit::Bounds units{bounds.Left, bounds.Top + PageTop, bounds.Width, bounds.Height};
+    control.SetBounds(units);
     control.SetVisible(false);
     control.SetParent(&window_);
-    controls_.push_back(&control);
+    controls_.push_back({&control, units});
     TrackPointer(control, autoHide_);
 }
 
 void SettingsPage::Add(toolkit::ChildControl& control, toolkit::Bounds bounds) {
-    control.SetBounds({bounds.Left, bounds.Top + PageTop, bounds.Width, bounds.Height});
+    const toolkit::Bounds units{bounds.Left, bounds.Top + PageTop, bounds.Width, bounds.Height};
+    control.SetBounds(units);
     control.SetVisible(false);
     control.SetParent(&window_);
-    fields_.push_back(&control);
+    fields_.push_back({&control, units});
     TrackPointer(control, autoHide_);
 }
 

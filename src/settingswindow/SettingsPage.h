@@ -7,6 +7,7 @@
 #include "toolkit/ChildControl.h"
 #include "toolkit/Form.h"
 #include "toolkit/GraphicControl.h"
+#include "toolkit/Scale.h"
 
 // One stop of the keyboard's round through a page: a field or a switch.
 struct FocusStop {
@@ -31,6 +32,8 @@ public:
     virtual ~SettingsPage() = default;
 
     void SetVisible(bool visible);
+    // Places the page's controls at the scale.
+    void LayOut(toolkit::Scale scale);
     // The page's fields, list and switches in keyboard order; a disabled field
     // is left out.
     virtual std::vector<FocusStop> FocusStops() = 0;
@@ -40,7 +43,8 @@ public:
 protected:
     SettingsPage(toolkit::Form& window, AutoHide& autoHide);
 
-    // Adds a control to the page, hidden until the page is shown.
+    // Adds a control to the page, hidden until the page is shown; its bounds are
+    // in units, below the tabs.
     void Add(toolkit::GraphicControl& control, toolkit::Bounds bounds);
     void Add(toolkit::ChildControl& control, toolkit::Bounds bounds);
     static void AddStop(std::vector<FocusStop>& stops, toolkit::ChildControl& field);
@@ -49,6 +53,10 @@ protected:
 
 private:
     toolkit::Form& window_;
-    std::vector<toolkit::GraphicControl*> controls_;
-    std::vector<toolkit::ChildControl*> fields_;
+    template <class Control> struct Placed {
+        Control* Item;
+        toolkit::Bounds Units; // in the window
+    };
+    std::vector<Placed<toolkit::GraphicControl>> controls_;
+    std::vector<Placed<toolkit::ChildControl>> fields_;
 };

@@ -7,6 +7,20 @@
 #include "settingswindow/SettingsLook.h"
 #include "system/IoError.h"
 
+namespace {
+
+// In units.
+constexpr toolkit::Bounds TitleBand{0, 0, 652, 33};
+constexpr toolkit::Bounds TabBand{0, 32, 652, 33};
+constexpr toolkit::Bounds TitleBounds{215, 7, 141, 24};
+
+constexpr toolkit::Bounds TabBounds(int tab) {
+    constexpr int TabLefts[] = {60, 228, 402};
+    return {TabLefts[tab], 39, 117, 20};
+}
+
+} // namespace
+
 SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession& session,
                                const toolkit::Form& owner, sys::System& system,
                                AllowedActions allowed)
@@ -15,7 +29,7 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
       otherOptions_(*this, session, yesPicture_, noPicture_),
       activePlan_(*this, session.AutoHide, system, yesPicture_, noPicture_) {
     Caption = L"Settings";
-    SetBounds({0, 0, 571, 430});
+    SetBounds({0, 0, WindowWidth, WindowHeight});
     SetDoubleBuffered(true);
     BuildFrame();
 
@@ -25,6 +39,12 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnSessionEnding = [this](Component&) { StoreOnSessionEnd(); };
     OnContrastChanged = [this](Component&) { ShowContrast(); };
     OnClose = [this](Component&, toolkit::CloseAction& action) { FormClose(action); };
+    OnScaleChanged = [this](Component&) {
+        LayOut();
+        if (Visible()) {
+            PlaceBesideOwner();
+        }
+    };
     OnKeyDown = [this](Component&, toolkit::Key key, toolkit::ShiftState shift) {
         FormKeyDown(key, shift);
     };
@@ -69,8 +89,8 @@ void SettingsWindow::CreateParams(toolkit::CreateParams& params) {
 
 void SettingsWindow::BuildFrame() {
     AutoHide& autoHide = session_.AutoHide;
-    tabBand_.SetBounds({0, 32, 652, 33});
-    titleBand_.SetBounds({0, 0, 652, 33});
+    tabBand_.SetBounds(TabBand);
+    titleBand_.SetBounds(TitleBand);
     for (toolkit::Shape* band : {&tabBand_, &titleBand_}) {
         band->SetParent(this);
         TrackPointer(*band, autoHide);
@@ -79,12 +99,11 @@ void SettingsWindow::BuildFrame() {
     title_.SetAlignment(toolkit::HorizontalAlignment::Center);
     title_.SetTransparent(true);
     title_.Font = {L"Verdana", 15, settings_look::TitleColor};
-    title_.SetBounds({215, 7, 141, 24});
+    title_.SetBounds(TitleBounds);
     title_.SetParent(this);
     TrackPointer(title_, autoHide);
 
     constexpr const wchar_t* TabTexts[] = {L"Forced Actions", L"Other Options", L"Active Plan"};
-    constexpr int TabLefts[] = {60, 228, 402};
     for (int i = 0; i < 3; ++i) {
         toolkit::Label& tab = tabCaptions_[i];
         const Page page = Page(i + 1);
@@ -92,7 +111,7 @@ void SettingsWindow::BuildFrame() {
         tab.SetAlignment(toolkit::HorizontalAlignment::Center);
         tab.SetTransparent(true);
         tab.Font = settings_look::Tahoma(NormalTabInk());
-        tab.SetBounds({TabLefts[i], 39, 117, 20});
+        tab.SetBounds(TabBounds(i));
         tab.SetParent(this);
         TrackPointer(tab, autoHide);
         // The tab under the pointer lights up; it goes dark again on leaving
@@ -137,18 +156,45 @@ void SettingsWindow::ShowContrast() {
         tabCaptions_[i].Font.Color =
             PageIndex(CurrentPage) == i ? SelectedTabInk() : NormalTabInk();
     }
+    DrawSwitchPictures();
+    for (SwitchPicture* picture : switches_) {
+        picture->SetFocusColor(ink(theme.Highlight, FocusColor));
+    }
+}
+
+// At the form's scale, in our look or the system's colours under high contrast.
+// The switches hold the pictures by reference: they are redrawn in place.
+void SettingsWindow::DrawSwitchPictures() {
+    const toolkit::ContrastTheme& theme = Contrast();
     art::SwitchPalette palette;
     if (theme.On) {
         palette = {.Square = art::ArgbOf(theme.Window),
                    .Check = art::ArgbOf(theme.WindowText),
                    .Frame = art::ArgbOf(theme.WindowText)};
     }
-    // The switches hold the pictures by reference: they are redrawn in place.
-    yesPicture_ = art::ToBitmap(art::DrawYesPicture(palette));
-    noPicture_ = art::ToBitmap(art::DrawNoPicture(palette));
-    for (SwitchPicture* picture : switches_) {
-        picture->SetFocusColor(ink(theme.Highlight, FocusColor));
+    const int size = GetScale().Scaled(art::SwitchPictureSize);
+    yesPicture_ = art::ToBitmap(art::DrawYesPicture(size, palette));
+    noPicture_ = art::ToBitmap(art::DrawNoPicture(size, palette));
+}
+
+void SettingsWindow::LayOut() {
+    const toolkit::Scale scale = GetScale();
+    SetBounds({Left(), Top(), scale.Scaled(WindowWidth), scale.Scaled(WindowHeight)});
+    DrawSwitchPictures();
+    tabBand_.SetBounds(scale.Scaled(TabBand));
+    titleBand_.SetBounds(scale.Scaled(TitleBand));
+    title_.SetBounds(scale.Scaled(TitleBounds));
+    for (int i = 0; i < int(tabCaptions_.size()); ++i) {
+        tabCaptions_[i].SetBounds(scale.Scaled(TabBounds(i)));
     }
+    forcedActions_.LayOut(scale);
+    otherOptions_.LayOut(scale);
+    activePlan_.LayOut(scale);
+}
+
+void SettingsWindow::PlaceBesideOwner() {
+    SetLeft(session_.DockedLeft ? owner_.Left() + owner_.Width() : owner_.Left() - Width());
+    SetTop(owner_.Top());
 }
 
 void SettingsWindow::FormCreate() {

@@ -22,6 +22,9 @@ class SettingsWindow : public toolkit::Form {
 public:
     enum class Page : std::uint8_t { ForcedActions = 1, OtherOptions = 2, ActivePlan = 3 };
 
+    // In units.
+    static constexpr int WindowWidth = 571;
+    static constexpr int WindowHeight = 430;
     static constexpr Color NormalTabColor = Rgb(53, 54, 55);
     static constexpr Color SelectedTabColor = Rgb(66, 81, 133);
 
@@ -39,6 +42,8 @@ public:
     // The session ends while the window is open: what its hide would store is
     // stored, and nothing else.
     void StoreOnSessionEnd();
+    // Beside the toolbar that owns it, on the side away from the screen's edge.
+    void PlaceBesideOwner();
 
     // The colour of a tab's caption, lit under the pointer or for the page on
     // view; the system's under high contrast.
@@ -70,6 +75,9 @@ private:
     // The colours of the window and everything we paint on it, for high
     // contrast on or off.
     void ShowContrast();
+    // Every place and size, and the switch pictures, at the form's scale.
+    void LayOut();
+    void DrawSwitchPictures();
 
     // Keyboard: the page's fields, list and switches in turn, and the next or
     // previous page, going round.
@@ -80,6 +88,7 @@ private:
 
     ToolbarSession& session_;
     const toolkit::Form& owner_;
+    // Drawn at the scale, for the switches of every page.
     toolkit::Bitmap yesPicture_;
     toolkit::Bitmap noPicture_;
 

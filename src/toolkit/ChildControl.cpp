@@ -28,8 +28,24 @@ void ChildControl::SetParent(Form* parent) {
 }
 
 void ChildControl::CreateNative(NativeWindow& window) {
-    native_ = window.CreateChild(params_, *this);
+    ChildParams params = params_;
+    params.Font = ScaledFont();
+    native_ = window.CreateChild(params, *this);
     Created();
+}
+
+void ChildControl::ScaleChanged() {
+    if (native_) {
+        native_->SetFont(ScaledFont());
+    }
+}
+
+toolkit::Font ChildControl::ScaledFont() const {
+    toolkit::Font font = params_.Font;
+    if (parent_) {
+        font.Height = parent_->GetScale().Scaled(font.Height);
+    }
+    return font;
 }
 
 void ChildControl::DestroyNative() {

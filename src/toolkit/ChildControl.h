@@ -36,7 +36,7 @@ public:
     void SetVisible(bool visible);
     bool Enabled() const { return params_.Enabled; }
     void SetEnabled(bool enabled);
-    // Set before the form's window exists.
+    // Set before the form's window exists; its height is in units, shown at the form's scale.
     void SetFont(const toolkit::Font& font) { params_.Font = font; }
     void SetColor(Color background) { params_.Background = background; }
     void SetAccessibleName(const std::wstring& name) { params_.AccessibleName = name; }
@@ -77,6 +77,9 @@ private:
     friend class Form;
     void CreateNative(NativeWindow& window);
     void DestroyNative();
+    // The form's scale changed: the font follows it.
+    void ScaleChanged();
+    toolkit::Font ScaledFont() const;
 
     Form* parent_ = nullptr;
     ChildParams params_;

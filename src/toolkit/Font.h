@@ -6,7 +6,8 @@
 
 namespace toolkit {
 
-// A font by face name and character height in pixels.
+// A font by face name and character height in pixels at 96 DPI, which a form
+// shows at its scale.
 struct Font {
     std::wstring Name = L"Tahoma";
     int Height = 11;

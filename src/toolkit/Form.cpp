@@ -32,9 +32,11 @@ void Form::Create() {
     window_ = application_.GetPlatform().CreateNativeWindow(params, *this);
     window_->SetDoubleBuffered(doubleBuffered_);
     ShowAlphaBlend();
+    scale_ = toolkit::Scale(window_->Dpi());
     for (ChildControl* child : children_) {
         child->CreateNative(*window_);
     }
+    Fire(OnScaleChanged);
     Fire(OnCreate);
 }
 
@@ -324,6 +326,22 @@ void Form::SystemColorsChanged() {
     ShowAlphaBlend();
     Fire(OnContrastChanged);
     InvalidateRect(ClientRect());
+}
+
+void Form::DpiChanged(int dpi, const Bounds& suggested) {
+    const toolkit::Scale scale(dpi);
+    SetBounds(suggested);
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    for (ChildControl* child : children_) {
+        child->ScaleChanged();
+    }
+    Fire(OnScaleChanged);
+    if (window_) {
+        window_->Invalidate(ClientRect());
+    }
 }
 
 void Form::SessionEnding() {

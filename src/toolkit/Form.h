@@ -18,6 +18,7 @@
 #include "toolkit/Mouse.h"
 #include "toolkit/Platform.h"
 #include "toolkit/PointerDispatch.h"
+#include "toolkit/Scale.h"
 
 namespace toolkit {
 
@@ -73,6 +74,8 @@ public:
     const ContrastTheme& Contrast() const { return contrast_; }
 
     WindowId Handle() const;
+    // The scale of the monitor the window is on; sizes at 96 DPI until it exists.
+    toolkit::Scale GetScale() const { return scale_; }
     Application& GetApplication() const { return application_; }
 
     // The windowless controls on the form, bottom first.
@@ -111,6 +114,10 @@ public:
     // High contrast was switched on or off, or its colours changed; the window
     // is painted again once the handler has set its colours.
     NotifyEvent OnContrastChanged;
+    // The form's scale is set: once its window is made, before OnCreate, and again
+    // whenever its DPI changes, the window then already at the place the system
+    // suggested. The form lays itself out at the scale.
+    NotifyEvent OnScaleChanged;
     // The session ends; the process may be ended once the handler returns, so
     // it does only what must not be lost, and quickly.
     NotifyEvent OnSessionEnding;
@@ -164,6 +171,7 @@ private:
     void SessionResumed() override;
     void DisplayChanged() override;
     void SystemColorsChanged() override;
+    void DpiChanged(int dpi, const Bounds& suggested) override;
     void SessionEnding() override;
     void AnotherCopyStarted() override;
     std::vector<AccessibleElement> ElementsRequested() override;
@@ -173,6 +181,7 @@ private:
 
     Application& application_;
     std::unique_ptr<NativeWindow> window_;
+    toolkit::Scale scale_;
     Bounds bounds_{0, 0, 320, 240};
     bool visible_ = false;
     Color color_ = Rgb(240, 240, 240);

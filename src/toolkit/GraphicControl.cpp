@@ -82,6 +82,9 @@ void GraphicControl::PaintNow() {
 void GraphicControl::PaintOn(PaintDevice& device) {
     toolkit::Canvas canvas(device, {bounds_.Left, bounds_.Top});
     canvas.Font = Font;
+    if (parent_) {
+        canvas.Font.Height = parent_->GetScale().Scaled(Font.Height);
+    }
     canvas_ = &canvas;
     Paint();
     canvas_ = nullptr;

@@ -43,6 +43,7 @@ public:
     Color GetColor() const;
     void SetColor(Color color);
 
+    // Its height is in units: the control draws it at its form's scale.
     toolkit::Font Font;
     std::wstring Hint;
 

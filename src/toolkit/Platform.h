@@ -13,6 +13,7 @@
 #include "toolkit/ChildParams.h"
 #include "toolkit/ContrastTheme.h"
 #include "toolkit/CreateParams.h"
+#include "toolkit/Font.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Icon.h"
 #include "toolkit/Key.h"
@@ -48,6 +49,9 @@ public:
     virtual void DisplayChanged() = 0;
     // High contrast was switched on or off, or the system colours changed.
     virtual void SystemColorsChanged() = 0;
+    // The window's DPI changed: its monitor's scale did, or it moved to a
+    // monitor of another. `suggested` is the place the system proposes for it.
+    virtual void DpiChanged(int dpi, const Bounds& suggested) = 0;
     // The session ends (sign-out, restart or shut-down): the process may be
     // ended as soon as this returns.
     virtual void SessionEnding() = 0;
@@ -93,6 +97,8 @@ public:
     virtual void SetBounds(const Bounds& bounds) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetEnabled(bool enabled) = 0;
+    // The font's height in pixels, as it is to be shown.
+    virtual void SetFont(const Font& font) = 0;
     virtual void Focus() = 0;
     virtual bool Focused() const = 0;
     // Edit.
@@ -115,6 +121,8 @@ class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
     virtual WindowId Handle() const = 0;
+    // The DPI of the monitor the window is on.
+    virtual int Dpi() const = 0;
     virtual void SetBounds(const Bounds& bounds) = 0;
     virtual void SetVisible(bool visible) = 0;
     // Above the other windows of its kind, without taking the keyboard focus.
@@ -213,6 +221,8 @@ public:
     virtual void Beep() = 0;
     // High contrast, as the system has it now.
     virtual ContrastTheme Contrast() const = 0;
+    // The side of the system's small icons, as the notification area shows them, at a DPI.
+    virtual int SmallIconSize(int dpi) const = 0;
 };
 
 } // namespace toolkit

@@ -94,14 +94,18 @@ window_position() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}'
 }
 
+# The toolbar's size in pixels at 96 DPI; a test at another DPI sets its own.
+TOOLBAR_WIDTH=125
+TOOLBAR_HEIGHT=430
+
 # Waits for exactly one mapped toolbar window and prints its id.
 wait_toolbar() {
     local found deadline=$((SECONDS + START_WAIT_SECONDS))
     while ((SECONDS < deadline)); do
-        found=$(windows_sized 125 430)
+        found=$(windows_sized $TOOLBAR_WIDTH $TOOLBAR_HEIGHT)
         if [[ -n "$found" ]]; then
             sleep 0.5 # let the start-up settle before it is measured
-            found=$(windows_sized 125 430)
+            found=$(windows_sized $TOOLBAR_WIDTH $TOOLBAR_HEIGHT)
             [[ $(wc -l <<<"$found") -eq 1 ]] || fail "more than one toolbar: $found"
             echo "$found"
             return
@@ -117,7 +121,7 @@ wait_message_box() {
     local window deadline=$((SECONDS + START_WAIT_SECONDS))
     while ((SECONDS < deadline)); do
         for window in $(xdotool search --onlyvisible --name '^Orvalis$' 2>/dev/null); do
-            if [[ "$(window_size "$window")" != 125x430 ]]; then
+            if [[ "$(window_size "$window")" != ${TOOLBAR_WIDTH}x$TOOLBAR_HEIGHT ]]; then
                 echo "$window"
                 return
             fi

@@ -19,6 +19,16 @@ leave_virtual_desktop() {
     wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 || true
 }
 
+# The prefix's DPI, which Wine reads at the start of its session: set before
+# use_virtual_desktop, which waits for the session to end; undone on exit.
+use_dpi() { # dpi
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
+forget_dpi() {
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+    wineserver -w 2>/dev/null || true
+}
+
 # Ctrl+Alt+F5 reaches the program only without the server's console-switch keys.
 enable_hot_key_keys() {
     setxkbmap -option srvrkeys:none
@@ -39,11 +49,12 @@ wait_left() { # window left seconds
     fail "toolbar left: expected $2, got $(toolbar_left "$1")"
 }
 
-# The settings window: a visible 571 x 430 window titled "Settings".
+# The settings window: a visible window titled "Settings", 571 x 430 at 96 DPI.
+SETTINGS_SIZE=571x430
 settings_window() {
     local window
     for window in $(xdotool search --onlyvisible --name '^Settings$' 2>/dev/null); do
-        if [[ "$(window_size "$window")" == 571x430 ]]; then
+        if [[ "$(window_size "$window")" == "$SETTINGS_SIZE" ]]; then
             echo "$window"
         fi
     done

@@ -72,7 +72,7 @@ TEST(GlyphStrips, NoTwoSymbolsAreAlike) {
 }
 
 TEST(TrayIcon, IsABlueBadgeWithALightSymbolAndTransparentCorners) {
-    const art::Image icon = art::DrawTrayIcon();
+    const art::Image icon = art::DrawTrayIcon(16);
     ASSERT_EQ(icon.Width, 16);
     ASSERT_EQ(icon.Height, 16);
     for (auto [x, y] : {std::pair{0, 0}, {15, 0}, {0, 15}, {15, 15}}) {

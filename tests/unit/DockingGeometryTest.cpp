@@ -51,7 +51,7 @@ TEST(DockingGeometry, DocksInThePrimaryWorkAreaAndGoesAwayBeyondEveryMonitor) {
          815},
     };
     for (const Desktop& desktop : desktops) {
-        const DockingGeometry geometry(desktop.Monitors, 125, 430);
+        const DockingGeometry geometry(desktop.Monitors, toolkit::Scale(), 125, 430);
         EXPECT_EQ(geometry.Top(), desktop.Top) << desktop.Name;
         EXPECT_EQ(geometry.DockedLeft(true), desktop.DockedLeft) << desktop.Name;
         EXPECT_EQ(geometry.DockedLeft(false), desktop.DockedRight) << desktop.Name;
@@ -64,12 +64,44 @@ TEST(DockingGeometry, OnlyThePrimaryMonitorsOwnEdgesAreTouched) {
     const DockingGeometry geometry({{{-1920, 0, 0, 1080}, {-1920, 0, 0, 1080}, false},
                                     {Primary, {60, 0, 1280, 1024}, true},
                                     {{1280, 0, 2560, 1024}, {1280, 0, 2560, 1024}, false}},
-                                   125, 430);
+                                   toolkit::Scale(), 125, 430);
     constexpr int Top = 297;
     EXPECT_EQ(geometry.Touched(0, Top, Top), (EdgeTouch{true, false}));
     EXPECT_EQ(geometry.Touched(1279, Top, Top), (EdgeTouch{false, true}));
     for (const int x : {-1920, -1, 2, 60, 1277, 1280, 2559}) {
         EXPECT_EQ(geometry.Touched(x, Top + 100, Top), EdgeTouch{}) << x;
+    }
+}
+
+// A 2560 x 1440 primary monitor; the toolbar of 125 x 430 units at each scale.
+TEST(DockingGeometry, PlacesBandAndSlideScaleWithTheDpi) {
+    struct AtDpi {
+        int Dpi;
+        int Top;
+        int DockedRight;
+        int AwayLeft;
+        int AwayRight;
+        int BandRows;
+        int LastStep;
+    };
+    constexpr ScreenRect Screen{0, 0, 2560, 1440};
+    constexpr AtDpi table[] = {
+        {96, 505, 2435, -140, 2575, 430, 49},
+        {120, 451, 2404, -175, 2579, 538, 61},
+        {144, 397, 2372, -211, 2583, 645, 74},
+        {192, 290, 2310, -280, 2590, 860, 98},
+    };
+    for (const AtDpi& at : table) {
+        const DockingGeometry geometry({{Screen, Screen, true}}, toolkit::Scale(at.Dpi), 125, 430);
+        EXPECT_EQ(geometry.Top(), at.Top) << at.Dpi;
+        EXPECT_EQ(geometry.DockedLeft(true), 0) << at.Dpi;
+        EXPECT_EQ(geometry.DockedLeft(false), at.DockedRight) << at.Dpi;
+        EXPECT_EQ(geometry.AwayLeft(true), at.AwayLeft) << at.Dpi;
+        EXPECT_EQ(geometry.AwayLeft(false), at.AwayRight) << at.Dpi;
+        EXPECT_EQ(geometry.SlideOffset(7), at.LastStep) << at.Dpi;
+        // The band: its last row touches, the row below it does not.
+        EXPECT_TRUE(geometry.Touched(0, at.Top + at.BandRows, at.Top).Left) << at.Dpi;
+        EXPECT_FALSE(geometry.Touched(0, at.Top + at.BandRows + 1, at.Top).Left) << at.Dpi;
     }
 }
 

@@ -31,13 +31,13 @@ TEST(EdgeTouch, EdgeStripsAndTheToolbarsBandOfRows) {
         {900, Top + 100, {false, false}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TouchedEdges(c.X, c.Y, Top, W), c.Expected) << c.X << "," << c.Y;
+        EXPECT_EQ(TouchedEdges(c.X, c.Y, Top, W, 430), c.Expected) << c.X << "," << c.Y;
     }
 }
 
 TEST(EdgeTouch, RightEdgeFollowsTheScreenWidthGiven) {
-    EXPECT_TRUE(TouchedEdges(1278, 0, 0, 1280).Right);
-    EXPECT_FALSE(TouchedEdges(1278, 0, 0, 1920).Right);
+    EXPECT_TRUE(TouchedEdges(1278, 0, 0, 1280, 430).Right);
+    EXPECT_FALSE(TouchedEdges(1278, 0, 0, 1920, 430).Right);
 }
 
 } // namespace

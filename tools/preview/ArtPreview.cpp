@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
             Place(sheet, art::DrawProgramIcon(size), x, iconTop + 8);
             x += size + 16;
         }
-        Place(sheet, art::DrawTrayIcon(), iconsLeft + 256 + 24, iconTop + 72);
-        Place(sheet, art::DrawTrayIcon(), iconsLeft + 256 + 24, iconTop + 100, 4);
+        Place(sheet, art::DrawTrayIcon(16), iconsLeft + 256 + 24, iconTop + 72);
+        Place(sheet, art::DrawTrayIcon(16), iconsLeft + 256 + 24, iconTop + 100, 4);
         iconTop += 256 + 16 + Margin;
     }
 

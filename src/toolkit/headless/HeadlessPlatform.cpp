@@ -19,6 +19,7 @@ public:
     }
     WindowId Handle() const override { return record_.Id; }
     void SetBounds(const Bounds& bounds) override { record_.Params.Bounds = bounds; }
+    void SetFont(const Font& font) override { record_.Params.Font = font; }
     void SetVisible(bool visible) override {
         record_.Params.Visible = visible;
         if (!visible && Focused()) {
@@ -78,6 +79,7 @@ public:
         record_.HasCapture = false;
     }
     WindowId Handle() const override { return record_.Id; }
+    int Dpi() const override { return record_.Dpi; }
     void SetBounds(const Bounds& bounds) override {
         if (bounds.Width != record_.Bounds.Width || bounds.Height != record_.Bounds.Height) {
             record_.Raster = Bitmap(bounds.Width, bounds.Height, 0);
@@ -187,6 +189,7 @@ std::unique_ptr<NativeWindow> HeadlessPlatform::CreateNativeWindow(const CreateP
     record.Id = id;
     record.Params = params;
     record.Bounds = params.Bounds;
+    record.Dpi = NewWindowDpi;
     record.Color = params.Color;
     record.Events = &events;
     return std::make_unique<HeadlessWindow>(*this, record);
@@ -389,6 +392,14 @@ void HeadlessPlatform::ChangeDisplay() {
 
 void HeadlessPlatform::ChangeSystemColors() {
     ToEveryWindow(&WindowEvents::SystemColorsChanged);
+}
+
+void HeadlessPlatform::ChangeDpi(WindowId id, int dpi, const Bounds& suggested) {
+    WindowRecord& record = windows_.at(id);
+    if (!record.Destroyed) {
+        record.Dpi = dpi;
+        record.Events->DpiChanged(dpi, suggested);
+    }
 }
 
 void HeadlessPlatform::EndSession() {

@@ -10,6 +10,7 @@
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/Platform.h"
+#include "toolkit/Scale.h"
 #include "toolkit/headless/RasterPaintDevice.h"
 
 namespace toolkit {
@@ -24,6 +25,7 @@ public:
         WindowId Id = 0;
         CreateParams Params;
         toolkit::Bounds Bounds;
+        int Dpi = Scale::BaseDpi;
         bool Visible = false;
         ::Color Color = 0;
         bool DoubleBuffered = false;
@@ -123,6 +125,11 @@ public:
     // top-level window, as the system does when the user switches it.
     ContrastTheme ContrastForTest;
     void ChangeSystemColors();
+    // The DPI every window is made at, as if each stood on a monitor of it.
+    int NewWindowDpi = Scale::BaseDpi;
+    // A window's DPI changes: its monitor's scale did, or it moved to another
+    // monitor; the system suggests a new place for it.
+    void ChangeDpi(WindowId id, int dpi, const Bounds& suggested);
     // Another copy's call, as CallRunningCopy gives it, to this window.
     void StartAnotherCopy(WindowId id);
     // The captions this program's calls to a running copy named.
@@ -157,6 +164,7 @@ public:
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
                       const std::wstring& text) override;
     void Beep() override { ++beeps_; }
+    int SmallIconSize(int dpi) const override { return Scale(dpi).Scaled(16); }
     std::wstring ExecutablePath() const override { return ExecutablePathForTest; }
     void CallRunningCopy(const std::wstring& caption) override {
         RunningCopyCalls.push_back(caption);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/Failure.h"
+#include "toolkit/Scale.h"
+#include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32Keys.h"
 #include "win32/SystemErrorText.h"
 
@@ -17,7 +19,7 @@ constexpr UINT_PTR SubclassId = 1;
 // Reports a lost focus once the change is over, so that what the control does
 // about it (a message box, taking the focus back) does not run inside it.
 constexpr UINT FocusLostMessage = WM_APP + 10;
-// The drop-down part of a list, below its field.
+// The drop-down part of a list, below its field, at 96 DPI.
 constexpr int DropDownHeight = 200;
 
 COLORREF ColorRefOf(Color color) {
@@ -47,8 +49,16 @@ DWORD StyleOf(const ChildParams& params) {
     return style;
 }
 
-int WindowHeight(const ChildParams& params) {
-    return params.Bounds.Height + (params.Kind == ChildKind::DropDownList ? DropDownHeight : 0);
+// With its drop-down part, at the parent's DPI.
+int WindowHeight(HWND parent, ChildKind kind, int fieldHeight) {
+    return fieldHeight + (kind == ChildKind::DropDownList
+                              ? ::MulDiv(DropDownHeight, int(WindowDpi(parent)), Scale::BaseDpi)
+                              : 0);
+}
+
+// The list's field: its text row fills the field but for the frame.
+int FieldItemHeight(int fieldHeight) {
+    return fieldHeight - 6;
 }
 
 } // namespace
@@ -68,16 +78,13 @@ Win32Child::Win32Child(HWND parent, const ChildParams& params, ChildEvents& even
     const wchar_t* className = IsList() ? L"COMBOBOX" : L"EDIT";
     const DWORD exStyle = IsList() ? 0 : WS_EX_STATICEDGE; // a soft bevel, no border
     window_.reset(::CreateWindowExW(exStyle, className, L"", StyleOf(params), b.Left, b.Top,
-                                    b.Width, WindowHeight(params), parent, nullptr,
-                                    ::GetModuleHandleW(nullptr), nullptr));
+                                    b.Width, WindowHeight(parent, params.Kind, b.Height), parent,
+                                    nullptr, ::GetModuleHandleW(nullptr), nullptr));
     if (!window_) {
         throw Failure(std::wstring(L"A control could not be created. ") +
                       win32::SystemErrorText(::GetLastError()));
     }
-    font_.reset(::CreateFontW(-params.Font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              CLEARTYPE_QUALITY, DEFAULT_PITCH, params.Font.Name.c_str()));
-    ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SetFont(params.Font);
     if (!IsList()) {
         ::SendMessageW(window_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                        MAKELPARAM(2, 2));
@@ -85,7 +92,7 @@ Win32Child::Win32Child(HWND parent, const ChildParams& params, ChildEvents& even
             ::SendMessageW(window_.get(), EM_LIMITTEXT, params.MaxLength, 0);
         }
     } else {
-        ::SendMessageW(window_.get(), CB_SETITEMHEIGHT, WPARAM(-1), b.Height - 6);
+        ::SendMessageW(window_.get(), CB_SETITEMHEIGHT, WPARAM(-1), FieldItemHeight(b.Height));
     }
     ::SetPropW(window_.get(), ChildProperty, this);
     ::SetWindowSubclass(window_.get(), SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -185,7 +192,20 @@ WindowId Win32Child::Handle() const {
 
 void Win32Child::SetBounds(const Bounds& b) {
     ::SetWindowPos(window_.get(), nullptr, b.Left, b.Top, b.Width,
-                   b.Height + (IsList() ? DropDownHeight : 0), SWP_NOZORDER | SWP_NOACTIVATE);
+                   WindowHeight(::GetParent(window_.get()), kind_, b.Height),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (IsList()) {
+        ::SendMessageW(window_.get(), CB_SETITEMHEIGHT, WPARAM(-1), FieldItemHeight(b.Height));
+    }
+}
+
+void Win32Child::SetFont(const Font& font) {
+    win32::ScopedFont made(::CreateFontW(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                         CLEARTYPE_QUALITY, DEFAULT_PITCH, font.Name.c_str()));
+    // The control draws with the old font until it has the new one.
+    ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
+    font_ = std::move(made);
 }
 
 void Win32Child::SetVisible(bool visible) {

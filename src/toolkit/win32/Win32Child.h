@@ -25,6 +25,7 @@ public:
     void SetBounds(const Bounds& bounds) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
+    void SetFont(const Font& font) override;
     void Focus() override;
     bool Focused() const override;
     std::wstring Text() const override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/win32/SystemContrast.h"
+#include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32TrayIcon.h"
 #include "toolkit/win32/Win32Window.h"
 
@@ -152,6 +153,10 @@ LRESULT CALLBACK Win32Platform::ApplicationProc(HWND window, UINT message, WPARA
         return 0;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+int Win32Platform::SmallIconSize(int dpi) const {
+    return SystemMetricForDpi(SM_CXSMICON, UINT(dpi));
 }
 
 void Win32Platform::CallRunningCopy(const std::wstring& caption) {

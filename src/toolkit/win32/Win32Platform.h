@@ -35,6 +35,7 @@ public:
     void SetForegroundWindow(WindowId window) override;
     void Beep() override { ::MessageBeep(MB_OK); }
     ContrastTheme Contrast() const override;
+    int SmallIconSize(int dpi) const override;
 
 private:
     class Timer;

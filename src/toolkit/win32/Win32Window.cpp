@@ -10,6 +10,7 @@
 #include "toolkit/win32/SystemContrast.h"
 #include "toolkit/win32/Win32Accessible.h"
 #include "toolkit/win32/Win32Child.h"
+#include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32Keys.h"
 
 namespace toolkit {
@@ -17,6 +18,9 @@ namespace toolkit {
 namespace {
 
 constexpr wchar_t ClassName[] = L"OrvalisForm";
+
+// Windows 8.1 and later; the headers for XP do not name it.
+constexpr UINT DpiChangedMessage = 0x02E0;
 
 // A message of its own, so that no other program's message is taken for it.
 UINT AnotherCopyStartedMessage() {
@@ -98,6 +102,10 @@ Win32Window::~Win32Window() {
 
 WindowId Win32Window::Handle() const {
     return reinterpret_cast<WindowId>(window_.get());
+}
+
+int Win32Window::Dpi() const {
+    return int(WindowDpi(window_.get()));
 }
 
 void Win32Window::SetBounds(const Bounds& b) {
@@ -290,6 +298,11 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
         events_.DisplayChanged();
         return 0;
+    case DpiChangedMessage: {
+        const RECT& r = *reinterpret_cast<const RECT*>(lParam);
+        events_.DpiChanged(HIWORD(wParam), {r.left, r.top, r.right - r.left, r.bottom - r.top});
+        return 0;
+    }
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA) {
             events_.DisplayChanged();

@@ -22,6 +22,7 @@ public:
     static void CallRunningCopy(const std::wstring& caption);
 
     WindowId Handle() const override;
+    int Dpi() const override;
     void SetBounds(const Bounds& bounds) override;
     void SetVisible(bool visible) override;
     void BringToFront() override;
