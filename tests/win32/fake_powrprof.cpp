@@ -132,10 +132,24 @@ PowerData ReadData() {
     return data;
 }
 
-// The data, read once; the active scheme changes with each switch.
+FILETIME DataWritten() {
+    WIN32_FILE_ATTRIBUTE_DATA attributes{};
+    ::GetFileAttributesExW(Environment(L"ORVALIS_POWRPROF_DATA").c_str(), GetFileExInfoStandard,
+                           &attributes);
+    return attributes.ftLastWriteTime;
+}
+
+// The data, read again whenever the file has changed, so that a benchmark can
+// change the values between reads; a switch changes the active scheme until then.
 std::mutex dataLock;
 PowerData& Data() {
-    static PowerData data = ReadData();
+    static PowerData data;
+    static FILETIME read{};
+    const FILETIME written = DataWritten();
+    if (::CompareFileTime(&written, &read) != 0) {
+        data = ReadData();
+        read = written;
+    }
     return data;
 }
 
