@@ -12,6 +12,8 @@
 //   ORVALIS_POWERCFG_CHUNK   bytes per write (default 4096)
 //   ORVALIS_POWERCFG_STREAM  stdout (default), stderr, or alternate (chunks
 //                            alternately to standard output and standard error)
+//   ORVALIS_POWERCFG_DELAY_MS waits this long before printing, as a slow
+//                            machine's powercfg may
 //   ORVALIS_POWERCFG_HANG    when set, never ends after printing
 //   ORVALIS_POWERCFG_ENDLESS when set, prints its output again and again, as
 //                            fast as the pipe takes it, until a write fails
@@ -145,6 +147,9 @@ int wmain(int argc, wchar_t** argv) {
         output = fixtures + L"\\" + FixtureName(argc, argv);
     }
     const std::string bytes = ReadFileBytes(output);
+    if (const std::wstring delay = Environment(L"ORVALIS_POWERCFG_DELAY_MS"); !delay.empty()) {
+        ::Sleep(std::stoul(delay));
+    }
 
     const std::wstring chunkText = Environment(L"ORVALIS_POWERCFG_CHUNK");
     std::size_t chunk = chunkText.empty() ? 4096 : std::stoul(chunkText);

@@ -1,0 +1,53 @@
+// Measures how long a program's user-interface thread stays away from its
+// message loop: message_probe CLASS TITLE STOP_FILE RESULT_FILE sends WM_NULL to
+// the window every few milliseconds, each send waiting for the answer, until
+// STOP_FILE exists; then writes "<slowest answer in ms> <answers>" into
+// RESULT_FILE. A send waits for the window's thread to come back to its loop,
+// so the slowest answer bounds the longest time it was away.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "FileBytes.h"
+
+namespace {
+
+constexpr UINT SendTimeoutMs = 60000;
+constexpr DWORD PauseMs = 5;
+
+double Now() {
+    static const LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER value{};
+        ::QueryPerformanceFrequency(&value);
+        return value;
+    }();
+    LARGE_INTEGER counter{};
+    ::QueryPerformanceCounter(&counter);
+    return 1000.0 * double(counter.QuadPart) / double(frequency.QuadPart);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 5) {
+        return 2;
+    }
+    HWND window = ::FindWindowW(argv[1], argv[2]);
+    if (!window) {
+        return 1;
+    }
+    double slowest = 0;
+    long answers = 0;
+    while (::GetFileAttributesW(argv[3]) == INVALID_FILE_ATTRIBUTES) {
+        const double sent = Now();
+        DWORD_PTR result = 0;
+        if (!::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, SendTimeoutMs, &result)) {
+            return 1; // the window is gone or never answered
+        }
+        slowest = std::max(slowest, Now() - sent);
+        ++answers;
+        ::Sleep(PauseMs);
+    }
+    return WriteFileBytes(argv[4], std::to_string(slowest) + " " + std::to_string(answers)) ? 0 : 1;
+}
