@@ -59,6 +59,19 @@ ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::S
     presenter_.OpenBrightnessDevice();
 }
 
+std::vector<toolkit::AccessibleElement> ActivePlanPage::AccessibleValues() const {
+    std::vector<toolkit::AccessibleElement> values;
+    for (int row = 0; row < int(valueLabels_.size()); ++row) {
+        const toolkit::Label& value = valueLabels_[row];
+        values.push_back({rowCaptions_[row].Caption() + L": " + value.Caption(),
+                          toolkit::AccessibleRole::StaticText,
+                          {.Invisible = !value.Visible()},
+                          value.BoundsRect(),
+                          L""});
+    }
+    return values;
+}
+
 std::vector<FocusStop> ActivePlanPage::FocusStops() {
     std::vector<FocusStop> stops;
     AddStop(stops, schemeList_);

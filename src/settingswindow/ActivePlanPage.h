@@ -6,6 +6,7 @@
 #include "settingswindow/ActivePlanView.h"
 #include "settingswindow/SettingsPage.h"
 #include "system/System.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Label.h"
 
@@ -22,6 +23,9 @@ public:
     const SwitchPicture& AcSwitch() const { return acSwitch_; }
     const SwitchPicture& DcSwitch() const { return dcSwitch_; }
     const toolkit::Label& ValueLabel(ValueRow row) const { return valueLabels_[int(row)]; }
+
+    // The six values as a screen reader reads them: each row's caption and value.
+    std::vector<toolkit::AccessibleElement> AccessibleValues() const;
 
     std::vector<FocusStop> FocusStops() override;
     void Press(SwitchPicture& picture) override;

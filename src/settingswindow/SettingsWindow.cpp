@@ -367,6 +367,8 @@ std::vector<toolkit::AccessibleElement> SettingsWindow::AccessibleElements() con
                             picture->BoundsRect(),
                             picture->On() ? L"Uncheck" : L"Check"});
     }
+    const auto values = activePlan_.AccessibleValues();
+    elements.insert(elements.end(), values.begin(), values.end());
     return elements;
 }
 

@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-enum class AccessibleRole { PushButton, CheckBox, PageTab };
+enum class AccessibleRole { PushButton, CheckBox, PageTab, StaticText };
 
 struct AccessibleState {
     bool Unavailable = false;

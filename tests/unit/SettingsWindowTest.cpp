@@ -658,7 +658,8 @@ TEST_F(SettingsWindowTest, ScreenReadersSeeTheTabsAndEverySwitch) {
     Create();
     Show();
     const auto elements = [&] { return platform.AccessibleElements(Id()); };
-    // The two switches captioned "Wake Up" are told apart by their rows.
+    // The two switches captioned "Wake Up" are told apart by their rows; the
+    // plan's values are read with their rows' captions.
     const std::vector<std::wstring> names = {L"Forced Actions",
                                              L"Other Options",
                                              L"Active Plan",
@@ -675,7 +676,13 @@ TEST_F(SettingsWindowTest, ScreenReadersSeeTheTabsAndEverySwitch) {
                                              L"Show Hints",
                                              L"Tray Icon",
                                              L"AC",
-                                             L"DC"};
+                                             L"DC",
+                                             L"Turn Off Display: After 10 mins",
+                                             L"Turn Off Hard Disk: After 20 mins",
+                                             L"System Stand By: After 30 mins",
+                                             L"System Hibernate: Never",
+                                             L"Processor Throttle: 5% - 100%",
+                                             L"Display Brightness: 100"};
     std::vector<std::wstring> read;
     for (const toolkit::AccessibleElement& element : elements()) {
         read.push_back(element.Name);
@@ -703,6 +710,10 @@ TEST_F(SettingsWindowTest, ScreenReadersSeeTheTabsAndEverySwitch) {
     EXPECT_EQ(standBy.DefaultAction, L"Check");
     const toolkit::AccessibleElement showHints = elements()[13];
     EXPECT_EQ(showHints.State, (toolkit::AccessibleState{.Invisible = true, .Checked = true}));
+    const toolkit::AccessibleElement firstValue = elements()[17];
+    EXPECT_EQ(firstValue.Role, AccessibleRole::StaticText);
+    EXPECT_EQ(firstValue.State, (toolkit::AccessibleState{.Invisible = true}));
+    EXPECT_EQ(firstValue.Location, Plans().ValueLabel(ValueRow::TurnOffDisplay).BoundsRect());
 
     // Default actions: a switch on view toggles, one out of view does nothing,
     // a tab turns to its page.

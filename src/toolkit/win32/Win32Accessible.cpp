@@ -10,6 +10,8 @@ LONG RoleOf(AccessibleRole role) {
         return ROLE_SYSTEM_CHECKBUTTON;
     case AccessibleRole::PageTab:
         return ROLE_SYSTEM_PAGETAB;
+    case AccessibleRole::StaticText:
+        return ROLE_SYSTEM_STATICTEXT;
     case AccessibleRole::PushButton:
         break;
     }
@@ -18,8 +20,9 @@ LONG RoleOf(AccessibleRole role) {
 
 LONG StateOf(const AccessibleElement& element) {
     const AccessibleState& state = element.State;
-    LONG flags =
-        element.Role == AccessibleRole::PageTab ? STATE_SYSTEM_SELECTABLE : STATE_SYSTEM_FOCUSABLE;
+    LONG flags = element.Role == AccessibleRole::PageTab      ? STATE_SYSTEM_SELECTABLE
+                 : element.Role == AccessibleRole::StaticText ? STATE_SYSTEM_READONLY
+                                                              : STATE_SYSTEM_FOCUSABLE;
     const auto add = [&](bool on, LONG flag) {
         if (on) {
             flags |= flag;
