@@ -81,7 +81,10 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     OnFocusLost = [this](Component&) { DropKeyboardFocus(); };
     OnSessionResumed = [this](Component&) { RenewHookAndHotKey(); };
     OnDisplayChanged = [this](Component&) { Redock(); };
-    OnContrastChanged = [this](Component&) { ShowContrast(); };
+    OnContrastChanged = [this](Component&) {
+        ShowContrast();
+        ShowGlyphs();
+    };
     OnScaleChanged = [this](Component&) { ScaleChanged(); };
     // Started again from the Start menu: the user wants the toolbar, as by the hot key.
     OnAnotherCopyStarted = [this](Component&) { OnHotKeyPressed(); };
@@ -154,8 +157,8 @@ void ToolbarWindow::LayOut() {
         buttons_[i].SetBounds(scale.Scaled({look.Left, look.Top, ButtonSize, ButtonSize}));
         captions_[i].SetBounds(
             scale.Scaled({look.Left - 5, look.Top + ButtonSize, CaptionWidth, CaptionHeight}));
-        buttons_[i].SetGlyph(GlyphFor(Command(i)));
     }
+    ShowGlyphs();
     SetBounds({Left(), Top(), scale.Scaled(ToolbarWidth), scale.Scaled(ToolbarHeight)});
     const int iconSize = GetApplication().GetPlatform().SmallIconSize(scale.Dpi());
     trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon(iconSize)));
@@ -400,7 +403,7 @@ void ToolbarWindow::OnMuteClick() {
 void ToolbarWindow::ShowMuteState(bool muted) {
     const bool changed = muted != session_.Muted;
     session_.Muted = muted;
-    ShowMuteGlyph();
+    Button(Command::Mute).SetGlyph(GlyphFor(Command::Mute));
     const wchar_t* caption = muted ? L"Unmute" : L"Mute";
     CaptionLabel(Command::Mute).SetCaption(caption);
     MenuItem(Command::Mute).Caption = caption;
@@ -416,14 +419,17 @@ art::Glyph ToolbarWindow::GlyphOf(Command command) const {
     return Looks[int(command)].Glyph;
 }
 
-void ToolbarWindow::ShowMuteGlyph() {
-    Button(Command::Mute).SetGlyph(GlyphFor(Command::Mute));
-}
-
 // The strip of a button's glyph at the toolbar's scale, in our look or the
 // system's colours under high contrast.
 const toolkit::Bitmap& ToolbarWindow::GlyphFor(Command command) const {
     return GlyphStrip(GlyphOf(command), GetScale().Scaled(ButtonSize), PaletteFor(Contrast()));
+}
+
+// Drawn once the window knows its scale, and again when the contrast changes.
+void ToolbarWindow::ShowGlyphs() {
+    for (int i = 0; i < CommandCount; ++i) {
+        buttons_[i].SetGlyph(GlyphFor(Command(i)));
+    }
 }
 
 // Our look, or the system's colours under high contrast.
@@ -431,7 +437,6 @@ void ToolbarWindow::ShowContrast() {
     const toolkit::ContrastTheme& theme = Contrast();
     SetColor(theme.On ? theme.Window : ToolbarColor);
     for (int i = 0; i < CommandCount; ++i) {
-        buttons_[i].SetGlyph(GlyphFor(Command(i)));
         buttons_[i].SetFocusColor(theme.On ? theme.Highlight : FocusColor);
         captions_[i].Font.Color = theme.On ? theme.WindowText : CaptionColor;
     }

@@ -96,10 +96,10 @@ private:
     void WatchSpeaker();
     void OnMuteClick();
     void ShowMuteState(bool muted);
-    void ShowMuteGlyph();
     art::Glyph GlyphOf(Command command) const;
     const toolkit::Bitmap& GlyphFor(Command command) const;
-    // The colours of the window, its glyphs and captions, for high contrast on or off.
+    void ShowGlyphs();
+    // The colours of the window, its focus marks and captions, for high contrast on or off.
     void ShowContrast();
     void OnTrayClick();
     void OnTraySettingsClick();

@@ -37,7 +37,10 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnShow = [this](Component&) { FormShow(); };
     OnHide = [this](Component&) { ApplyOptionsOnHide(); };
     OnSessionEnding = [this](Component&) { StoreOnSessionEnd(); };
-    OnContrastChanged = [this](Component&) { ShowContrast(); };
+    OnContrastChanged = [this](Component&) {
+        ShowContrast();
+        DrawSwitchPictures();
+    };
     OnClose = [this](Component&, toolkit::CloseAction& action) { FormClose(action); };
     OnScaleChanged = [this](Component&) {
         LayOut();
@@ -156,13 +159,13 @@ void SettingsWindow::ShowContrast() {
         tabCaptions_[i].Font.Color =
             PageIndex(CurrentPage) == i ? SelectedTabInk() : NormalTabInk();
     }
-    DrawSwitchPictures();
     for (SwitchPicture* picture : switches_) {
         picture->SetFocusColor(ink(theme.Highlight, FocusColor));
     }
 }
 
-// At the form's scale, in our look or the system's colours under high contrast.
+// At the form's scale, in our look or the system's colours under high contrast:
+// once the window knows its scale, and again when either changes.
 // The switches hold the pictures by reference: they are redrawn in place.
 void SettingsWindow::DrawSwitchPictures() {
     const toolkit::ContrastTheme& theme = Contrast();

@@ -72,7 +72,7 @@ private:
     void FormClose(toolkit::CloseAction& action);
     void FormKeyDown(toolkit::Key key, toolkit::ShiftState shift);
     void BuildFrame();
-    // The colours of the window and everything we paint on it, for high
+    // The colours of the window, its bands, texts and focus marks, for high
     // contrast on or off.
     void ShowContrast();
     // Every place and size, and the switch pictures, at the form's scale.
