@@ -19,8 +19,9 @@ DockingGeometry::DockingGeometry(const std::vector<sys::Monitor>& monitors, tool
     const sys::Monitor main = primary != monitors.end() ? *primary : monitors.front();
     primaryWidth_ = main.Bounds.Width();
     const sys::ScreenRect& work = main.WorkArea;
-    // Truncating toward zero, as the centring always has.
-    top_ = work.Top + (work.Height() - toolbarHeight) / 2;
+    // Centred in the whole screen's height, whatever bars take from it,
+    // truncating toward zero.
+    top_ = (main.Bounds.Height() - toolbarHeight) / 2;
     dockedLeft_ = work.Left;
     dockedRight_ = work.Right - toolbarWidth;
     int outerLeft = main.Bounds.Left;

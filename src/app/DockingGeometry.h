@@ -7,8 +7,8 @@
 #include "toolkit/Scale.h"
 
 // Where the toolbar stands on a desktop of one or more monitors. Docked, it
-// stands inside the primary monitor's work area, at its left or right side and
-// centred in its height, so a taskbar at either side stays uncovered. Slid away,
+// stands inside the primary monitor's work area at its left or right side, so
+// a taskbar at either side stays uncovered, and centred in the screen's height. Slid away,
 // it stands 15 units beyond the outermost monitor on its side, so that no
 // monitor shows it. The toolbar's size is given in units and everything is
 // worked out in physical pixels at its scale. Made afresh whenever the monitors

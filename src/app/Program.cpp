@@ -1,9 +1,11 @@
 #include "app/Program.h"
 
 #include "base/ProgramInfo.h"
+#include "system/IoError.h"
 
 Program::Program(toolkit::Platform& platform, sys::System& system)
-    : Application(platform), Session(Application, system), system_(system) {}
+    : Application(platform), Session(Application, system), system_(system),
+      hotKeyAndHook_(system.HotKeys, system.Hook) {}
 
 Program::~Program() {
     End();
@@ -21,23 +23,57 @@ int Program::Main() {
 bool Program::Start() {
     auto mutex = system_.Mutexes.CreateNamedMutex(ProgramName);
     if (!mutex.Handle || mutex.AlreadyExisted) {
-        // Another copy runs: it brings its toolbar back, and this one ends silently.
-        Application.GetPlatform().CallRunningCopy(ProgramName);
+        // Another copy runs: this one ends silently and leaves that one as it is.
         return false;
     }
     instanceMutex_ = std::move(mutex.Handle);
     Application.Title = ProgramName;
     // The settings window is made when it is first shown.
     Toolbar = &Application.CreateForm<ToolbarWindow>(Session, system_);
+    Toolbar->OnSessionResumed = [this](toolkit::Component&) { hotKeyAndHook_.Renew(); };
+    StartUp();
     return true;
+}
+
+void Program::StartUp() {
+    hotKeyAndHook_.Install(Toolbar->Handle(), [this](int x, int y) {
+        Application.Dispatch([&] { Toolbar->Dock().PointerAt(x, y); });
+    });
+    if (!Session.PrepareFolders(ProgramName)) {
+        Application.ShowError(L"Please run this program under Windows XP, Vista, 7 or 8!");
+        Application.Terminate();
+        return;
+    }
+    PowerManager& power = Toolbar->Commands().Manager();
+    Toolbar->EnableActions({power.IsSuspendAllowed(), power.IsHibernateAllowed()});
+    if (!LoadOptions()) {
+        // The toolbar keeps its undocked place and opacity, no countdown runs,
+        // and neither the tray icon nor the shortcut is touched.
+        return;
+    }
+    Toolbar->Dock().DockAtStartUp();
+    // A shortcut that cannot be made is reported; it is the last step.
+    Application.Dispatch([this] { Session.Apply(ApplyMoment::StartUp); });
+}
+
+bool Program::LoadOptions() {
+    try {
+        Session.LoadOptions();
+        return true;
+    } catch (const sys::IoError& failure) {
+        Application.ShowException(failure);
+        return false;
+    }
 }
 
 void Program::Run() {
     Application.Run();
 }
 
+// The system-wide hot key and hook first, so that neither reaches a window on its
+// way out; then the windows, the last made first: the settings window, then the toolbar.
 void Program::End() {
-    // The last made first: the settings window, then the toolbar.
+    hotKeyAndHook_.Remove();
     Application.DestroyForms();
     Toolbar = nullptr;
 }

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "app/HotKeyAndHook.h"
 #include "app/ToolbarWindow.h"
 #include "session/ToolbarSession.h"
 #include "system/System.h"
 #include "toolkit/Application.h"
 
-// The whole program: single instance, the two windows, the main loop.
+// The whole program: single instance, start-up in its order, the two windows,
+// the main loop and the end.
 class Program {
 public:
     Program(toolkit::Platform& platform, sys::System& system);
@@ -27,6 +29,12 @@ public:
     ToolbarWindow* Toolbar = nullptr;
 
 private:
+    // From the hot key to the start-up shortcut; a step that fails ends it.
+    void StartUp();
+    // False, reported, when the settings file is there but cannot be read.
+    bool LoadOptions();
+
     sys::System& system_;
+    HotKeyAndHook hotKeyAndHook_;
     std::unique_ptr<sys::OwnedHandle> instanceMutex_; // closed only by the process's end
 };

@@ -28,8 +28,27 @@ void ToolbarSession::StoreOptions() {
 }
 
 void ToolbarSession::Apply(ApplyMoment moment) {
+    ApplyOptions(moment, true);
+}
+
+std::optional<Failure> ToolbarSession::Commit(CommitCause cause) {
+    try {
+        StoreOptions();
+        ApplyOptions(ApplyMoment::SettingsHidden, cause != CommitCause::CountdownRanOut);
+    } catch (const Failure& failure) {
+        return failure;
+    }
+    if (SwitchChosenScheme) {
+        SwitchChosenScheme(cause);
+    }
+    return std::nullopt;
+}
+
+void ToolbarSession::ApplyOptions(ApplyMoment moment, bool startCountdown) {
     if (Options.AutoHide) {
-        AutoHide.Start();
+        if (startCountdown) {
+            AutoHide.Start();
+        }
     } else {
         AutoHide.Stop();
         for (const auto& observer : DockRequested) {
@@ -40,6 +59,10 @@ void ToolbarSession::Apply(ApplyMoment moment) {
         ApplyStartupShortcut();
     }
     const Opacity opacity = ClampOpacity(Options);
+    if (moment == ApplyMoment::StartUp) {
+        // The opacity field shows the percentage as clamped, not as the file had it.
+        Draft.OpacityText = SettingsDraft::Of(Options).OpacityText;
+    }
     for (const auto& observer : OpacityApplied) {
         observer(opacity);
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "base/Failure.h"
 
 #include "session/AutoHide.h"
 #include "session/SettingsDraft.h"
@@ -14,6 +17,10 @@
 // When the options are applied: at start-up and on each hide of the settings
 // window. Only the start-up shortcut's place differs between the two.
 enum class ApplyMoment { StartUp, SettingsHidden };
+
+// Why the settings window's options are committed: it was hidden, by the user or
+// because the countdown ran out, or the session ends while it is open.
+enum class CommitCause { Hidden, CountdownRanOut, SessionEnd };
 
 // What the toolbar and the settings window share, with one owner: the options
 // (the switches change them at once), the settings window's draft fields, the
@@ -46,14 +53,23 @@ public:
     // and the tray icon. A shortcut that cannot be made throws and ends the
     // sequence there: on hide before the opacity, at start-up last of all.
     void Apply(ApplyMoment moment);
+    // What every hide of the settings window runs: the draft stored, the options
+    // applied, then a newly picked scheme switched to, each step only once the
+    // one before it has succeeded. Gives the failure that ended it, if any. A
+    // countdown that ran out is not started again by it.
+    std::optional<Failure> Commit(CommitCause cause);
 
     // The observers, each window connecting what concerns it once, for the
     // program's run. Auto-hide off: the toolbar fully on screen at its edge.
     std::vector<std::function<void()>> DockRequested;
     std::vector<std::function<void(Opacity)>> OpacityApplied;
     std::vector<std::function<void(bool visible)>> TrayIconApplied;
+    // The last step of a commit: the settings window switches to a newly picked
+    // scheme. At the session's end it waits, within a limit, for the switch.
+    std::function<void(CommitCause)> SwitchChosenScheme;
 
 private:
+    void ApplyOptions(ApplyMoment moment, bool startCountdown);
     void ApplyStartupShortcut();
 
     toolkit::Application& application_;

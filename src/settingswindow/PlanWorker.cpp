@@ -16,6 +16,12 @@ void PlanWorker::Queue(Job job) {
     queued_.notify_one();
 }
 
+void PlanWorker::FinishWithin(std::chrono::milliseconds limit) {
+    thread_.request_stop();
+    std::unique_lock lock(mutex_);
+    finished_.wait_for(lock, limit, [this] { return unfinished_ == 0; });
+}
+
 bool PlanWorker::Busy() const {
     std::lock_guard lock(mutex_);
     return unfinished_ > 0;
@@ -39,6 +45,8 @@ void PlanWorker::Execute(std::stop_token stop) {
             runOnMainThread_(std::move(result), stop);
         }
         std::lock_guard lock(mutex_);
-        --unfinished_;
+        if (--unfinished_ == 0) {
+            finished_.notify_all();
+        }
     }
 }

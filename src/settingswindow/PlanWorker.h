@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,6 +28,10 @@ public:
     ~PlanWorker();
 
     void Queue(Job job);
+    // The program is about to be ended from outside (the session ends): the jobs
+    // still queued run, handing nothing back, and this waits for them, at most
+    // `limit`. Queues nothing afterwards.
+    void FinishWithin(std::chrono::milliseconds limit);
     // Whether a queued job has yet to run or to hand its result back.
     bool Busy() const;
 
@@ -36,6 +41,7 @@ private:
     MainThreadRunner runOnMainThread_;
     mutable std::mutex mutex_;
     std::condition_variable_any queued_;
+    std::condition_variable finished_;
     std::deque<Job> jobs_;
     int unfinished_ = 0;
     std::jthread thread_; // last: starts once everything above is made

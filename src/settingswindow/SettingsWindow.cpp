@@ -5,7 +5,6 @@
 #include "art/SwitchPictures.h"
 #include "art/ToBitmap.h"
 #include "settingswindow/SettingsLook.h"
-#include "system/IoError.h"
 
 namespace {
 
@@ -35,8 +34,10 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
 
     OnCreate = [this](Component&) { FormCreate(); };
     OnShow = [this](Component&) { FormShow(); };
-    OnHide = [this](Component&) { ApplyOptionsOnHide(); };
-    OnSessionEnding = [this](Component&) { StoreOnSessionEnd(); };
+    OnHide = [this](Component&) { FormHide(); };
+    session_.SwitchChosenScheme = [this](CommitCause) {
+        activePlan_.Presenter().ActivateChosenScheme();
+    };
     OnContrastChanged = [this](Component&) {
         ShowContrast();
         DrawSwitchPictures();
@@ -259,25 +260,22 @@ void SettingsWindow::FormClose(toolkit::CloseAction& action) {
     action = toolkit::CloseAction::Hide;
 }
 
-// Each step only once the one before it has succeeded: a failure ends the sequence.
-void SettingsWindow::ApplyOptionsOnHide() {
-    FocusSwitch(nullptr);
-    session_.StoreOptions();
-    session_.Apply(ApplyMoment::SettingsHidden);
-    activePlan_.Presenter().ActivateChosenScheme();
+void SettingsWindow::HideAfterCountdown() {
+    hideCause_ = CommitCause::CountdownRanOut;
+    Hide();
+    hideCause_ = CommitCause::Hidden;
 }
 
-// Only the file: the start-up shortcut and the plan switch can wait for the next
-// hide, and an error box would hold up the end of the session, so a file that
-// cannot be written then is given up.
-void SettingsWindow::StoreOnSessionEnd() {
-    if (!Visible()) {
-        return;
+void SettingsWindow::FormHide() {
+    FocusSwitch(nullptr);
+    if (const std::optional<Failure> failure = session_.Commit(hideCause_)) {
+        GetApplication().ShowError(failure->Message());
     }
-    try {
-        session_.StoreOptions();
-    } catch (const sys::IoError&) {
-    }
+}
+
+// A failure is given up: the session ends all the same.
+void SettingsWindow::CommitOnSessionEnd() {
+    session_.Commit(CommitCause::SessionEnd);
 }
 
 void SettingsWindow::MoveFocus(bool forward) {

@@ -37,11 +37,12 @@ public:
     // The user's choice of a page, by a tab or the keyboard: it stays on view.
     void ChoosePage(Page page);
 
-    // The whole hide sequence: store, apply, then switch to a newly picked scheme.
-    void ApplyOptionsOnHide();
-    // The session ends while the window is open: what its hide would store is
-    // stored, and nothing else.
-    void StoreOnSessionEnd();
+    // The countdown ran out: the window hides, and its commit leaves the
+    // countdown stopped.
+    void HideAfterCountdown();
+    // The session ends while the window is open: the commit its hide would run,
+    // with no error box to hold the end up.
+    void CommitOnSessionEnd();
     // Beside the toolbar that owns it, on the side away from the screen's edge.
     void PlaceBesideOwner();
 
@@ -70,6 +71,8 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose(toolkit::CloseAction& action);
+    // Every hide commits the options; a failure is shown.
+    void FormHide();
     void FormKeyDown(toolkit::Key key, toolkit::ShiftState shift);
     void BuildFrame();
     // The colours of the window, its bands, texts and focus marks, for high
@@ -101,6 +104,7 @@ private:
     OtherOptionsPage otherOptions_;
     ActivePlanPage activePlan_;
 
+    CommitCause hideCause_ = CommitCause::Hidden;
     SwitchPicture* focusedSwitch_ = nullptr;
     // Every page's switches, in the order screen readers are told of them.
     std::vector<SwitchPicture*> switches_;

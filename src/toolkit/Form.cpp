@@ -348,9 +348,6 @@ void Form::SessionEnding() {
     Fire(OnSessionEnding);
 }
 
-void Form::AnotherCopyStarted() {
-    Fire(OnAnotherCopyStarted);
-}
 
 void Form::Fire(const NotifyEvent& event) {
     if (event) {

@@ -121,8 +121,6 @@ public:
     // The session ends; the process may be ended once the handler returns, so
     // it does only what must not be lost, and quickly.
     NotifyEvent OnSessionEnding;
-    // The program was started again while this copy runs; for the main form.
-    NotifyEvent OnAnotherCopyStarted;
 
     // The windowless controls a screen reader is told of, in reading order; a
     // form with controls that act or hold a state describes them.
@@ -173,7 +171,6 @@ private:
     void SystemColorsChanged() override;
     void DpiChanged(int dpi, const Bounds& suggested) override;
     void SessionEnding() override;
-    void AnotherCopyStarted() override;
     std::vector<AccessibleElement> ElementsRequested() override;
     void DefaultActionRequested(int index) override;
     void Fire(const NotifyEvent& event);

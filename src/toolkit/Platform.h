@@ -55,8 +55,6 @@ public:
     // The session ends (sign-out, restart or shut-down): the process may be
     // ended as soon as this returns.
     virtual void SessionEnding() = 0;
-    // Another copy of the program was started and asked this window to come back.
-    virtual void AnotherCopyStarted() = 0;
     // The windowless controls as a screen reader is told of them, and a screen
     // reader's request to run the default action of one, by its index there.
     virtual std::vector<AccessibleElement> ElementsRequested() = 0;
@@ -157,7 +155,9 @@ class TrayIconEvents {
 public:
     // A left press and release on the icon.
     virtual void Clicked() = 0;
-    // The right button released over the icon.
+    // The icon chosen from the keyboard: Enter or Space on it.
+    virtual void KeySelected() = 0;
+    // The right button released over the icon, or the menu key on it.
     virtual void MenuRequested() = 0;
     // An item of the menu last shown was chosen, by its index.
     virtual void MenuItemChosen(int index) = 0;
@@ -200,8 +200,6 @@ public:
     // returns as soon as nothing is pending: a test drives the rest.
     virtual void RunLoop(const std::function<bool()>& terminated) = 0;
     virtual void ProcessPendingMessages() = 0;
-    // Blocks the main thread for a while without handling messages.
-    virtual void Pause(unsigned milliseconds) = 0;
     virtual void PostQuit() = 0;
     // Asks the main thread to call the handler given to SetWakeHandler soon.
     virtual void WakeMainThread() = 0;
@@ -210,9 +208,6 @@ public:
     virtual void ShowErrorBox(WindowId owner, const std::wstring& caption,
                               const std::wstring& text) = 0;
     virtual std::wstring ExecutablePath() const = 0;
-    // From a copy that is not to run: tells the running copy's window with this
-    // caption that it was started again. Nothing happens when there is none.
-    virtual void CallRunningCopy(const std::wstring& caption) = 0;
     // The top-level window the user's keys go to, 0 for none; setting it
     // activates that window.
     virtual WindowId ForegroundWindow() const = 0;

@@ -35,6 +35,12 @@ void TrayIcon::Clicked() {
     }
 }
 
+void TrayIcon::KeySelected() {
+    if (OnKeySelect) {
+        application_.Dispatch([this] { OnKeySelect(*this); });
+    }
+}
+
 void TrayIcon::MenuRequested() {
     if (!PopupMenu || PopupMenu->Count() == 0) {
         return;

@@ -13,7 +13,8 @@ class Application;
 class PopupMenu;
 
 // An icon in the notification area with a hint and a pop-up menu: a left click
-// raises OnClick, releasing the right button over it opens the menu at the pointer.
+// raises OnClick, Enter or Space on it OnKeySelect, releasing the right button
+// over it (or the menu key on it) opens the menu.
 class TrayIcon : public Component, private TrayIconEvents {
 public:
     explicit TrayIcon(Application& application);
@@ -29,9 +30,11 @@ public:
     // Not owned; null for no menu.
     toolkit::PopupMenu* PopupMenu = nullptr;
     NotifyEvent OnClick;
+    NotifyEvent OnKeySelect;
 
 private:
     void Clicked() override;
+    void KeySelected() override;
     void MenuRequested() override;
     void MenuItemChosen(int index) override;
 

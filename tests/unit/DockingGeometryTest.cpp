@@ -22,10 +22,10 @@ struct Desktop {
 TEST(DockingGeometry, DocksInThePrimaryWorkAreaAndGoesAwayBeyondEveryMonitor) {
     const Desktop desktops[] = {
         {"one screen", {{Primary, Primary, true}}, 297, 0, 1155, -140, 1295},
-        {"taskbar at the bottom", {{Primary, {0, 0, 1280, 984}, true}}, 277, 0, 1155, -140, 1295},
+        {"taskbar at the bottom", {{Primary, {0, 0, 1280, 984}, true}}, 297, 0, 1155, -140, 1295},
         {"taskbar at the left", {{Primary, {60, 0, 1280, 1024}, true}}, 297, 60, 1155, -140, 1295},
         {"taskbar at the right", {{Primary, {0, 0, 1220, 1024}, true}}, 297, 0, 1095, -140, 1295},
-        {"taskbar at the top", {{Primary, {0, 40, 1280, 1024}, true}}, 317, 0, 1155, -140, 1295},
+        {"taskbar at the top", {{Primary, {0, 40, 1280, 1024}, true}}, 297, 0, 1155, -140, 1295},
         {"a monitor at the left",
          {{{-1920, 0, 0, 1080}, {-1920, 0, 0, 1040}, false}, {Primary, Primary, true}},
          297,

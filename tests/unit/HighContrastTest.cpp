@@ -8,7 +8,6 @@
 
 namespace {
 
-using Command = ToolbarWindow::Command;
 
 const std::wstring Documents = L"C:\\Users\\ana\\Documents";
 
@@ -101,7 +100,7 @@ TEST(HighContrastToolbar, PaintsEachButtonStateInItsSystemColour) {
          RingTop, Contrast.GrayText},
         {"keyboard focus",
          nothing,
-         [](ProgramOnFakes& p) { p.platform.PressHotKey(p.Id(), 0); },
+         [](ProgramOnFakes& p) { p.platform.KeySelectTrayIcon(0); },
          {1, 1},
          Contrast.Highlight},
     };

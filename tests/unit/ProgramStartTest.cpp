@@ -50,8 +50,6 @@ TEST_F(ProgramStart, SecondCopyEndsSilentlyWithoutAnyForm) {
     EXPECT_TRUE(platform.WindowsInCreationOrder().empty());
     EXPECT_TRUE(platform.ErrorBoxes().empty());
     EXPECT_EQ(fakes.Mutexes.OpenHandles, 0);
-    // The running copy is asked to bring its toolbar back.
-    EXPECT_EQ(platform.RunningCopyCalls, std::vector<std::wstring>{L"Orvalis"});
 }
 
 TEST_F(ProgramStart, MutexThatCannotBeCreatedAlsoEndsSilently) {
@@ -104,7 +102,9 @@ TEST_F(ProgramStart, SettingsWindowIsMadeWhenFirstShownAndOwnedByTheToolbar) {
     EXPECT_FALSE(settingsWindow.Visible);
 }
 
+// In the whole screen's height: the taskbar along the bottom changes nothing.
 TEST_F(ProgramStart, ToolbarIsCentredVerticallyWithTruncatingDivision) {
+    ASSERT_GT(fakes.Desktop.TaskbarHeight, 0);
     for (const auto& [height, top] : {std::pair{1080, 325}, {401, -14}, {768, 169}}) {
         toolkit::HeadlessPlatform otherPlatform;
         fakes.Desktop.ScreenHeight = height;
@@ -136,6 +136,10 @@ TEST_F(ProgramStart, StoredOpacityIsClampedAndApplied) {
         EXPECT_EQ(toolbar.AlphaBlend, c.blend) << int(c.percent);
         EXPECT_EQ(toolbar.AlphaBlendValue, c.alpha) << int(c.percent);
         EXPECT_EQ(other.Session.Options.OpacityPercent, c.kept) << int(c.percent);
+        // The settings window's field shows the percentage as kept.
+        EXPECT_EQ(other.Toolbar->SettingsForm().OtherOptions().OpacityField().Text(),
+                  std::to_wstring(c.kept))
+            << int(c.percent);
         other.End();
     }
 }
@@ -162,6 +166,29 @@ TEST_F(ProgramStart, UnreadableSettingsFileIsReportedAndTheRestOfStartUpSkipped)
     EXPECT_FALSE(program.Application.Terminated());
     program.Toolbar->SettingsToggle();
     EXPECT_TRUE(program.Toolbar->SettingsForm().Visible());
+}
+
+// Once an edge touch has docked it, it stays docked through DPI and display changes.
+TEST_F(ProgramStart, ToolbarThatCouldNotReadItsSettingsDocksAtTheFirstEdgeTouch) {
+    fakes.Files.Directories.insert(Documents + L"\\Brenholt");
+    fakes.Files.Directories.insert(Folder);
+    fakes.Files.Files[File] = {};
+    fakes.Files.Locked.insert(File);
+    Started();
+    ToolbarWindow& bar = *program.Toolbar;
+    const int top = bar.Top();
+    ASSERT_EQ(top, 114);
+    platform.ChangeDisplay();
+    EXPECT_EQ(bar.Left(), 269); // not docked yet: it keeps its place
+    fakes.Hook.PointerAt(0, top + 10);
+    EXPECT_EQ(bar.Left(), 0);
+    EXPECT_TRUE(bar.Dock().Docked());
+
+    platform.ChangeDisplay();
+    EXPECT_EQ(bar.Left(), 0);
+    platform.ChangeDpi(bar.Handle(), 144, {0, 100, 188, 645});
+    EXPECT_EQ(bar.Left(), 0);
+    EXPECT_EQ(bar.Top(), (1080 - 645) / 2);
 }
 
 TEST_F(ProgramStart, NoDocumentsFolderShowsTheMessageAndEnds) {

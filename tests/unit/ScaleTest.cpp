@@ -7,7 +7,8 @@
 
 namespace {
 
-using Command = ToolbarWindow::Command;
+// The countdown, then the slide's steps after the first.
+constexpr unsigned RunOut = 3000 + (EdgeDock::SlideSteps - 1) * EdgeDock::SlideStepMs;
 
 TEST(Scale, RoundsAsMulDivDoes) {
     struct Case {
@@ -103,7 +104,7 @@ TEST(ScaledPrograms, EveryPlaceAndSizeFollowsTheDpi) {
         EXPECT_EQ(platform.TrayIcons().at(0).Icon.Width, at.TrayIcon);
 
         // The edge band reaches exactly to the toolbar's bottom row.
-        platform.Advance(3000);
+        platform.Advance(RunOut);
         EXPECT_EQ(bar.Left(), at.AwayLeft);
         fakes.Hook.PointerAt(0, at.Toolbar.Top + at.Toolbar.Height + 1);
         EXPECT_EQ(bar.Left(), at.AwayLeft);
@@ -158,7 +159,7 @@ TEST_F(ScaledProgram, DpiChangeLaysOutBothWindowsAgainInEitherOrder) {
 // Away when the scale changes, the toolbar stays away, beyond the edge at the new size.
 TEST_F(ScaledProgram, DpiChangeWhileAwayKeepsItAway) {
     Start(96);
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     ASSERT_EQ(Bar().Left(), -140);
     platform.ChangeDpi(Bar().Handle(), 192, {-140, 325, 250, 860});
     EXPECT_EQ(Bar().Left(), -280);

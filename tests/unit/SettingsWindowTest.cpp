@@ -503,36 +503,32 @@ TEST_F(SettingsWindowTest, CloseRequestStoresThenHidesWritingTwice) {
     EXPECT_EQ(log, (std::vector<std::string>{"opacity", "tray on"}));
 }
 
-TEST_F(SettingsWindowTest, SessionEndWritesWhatTheOpenWindowHoldsAndNothingMore) {
+// The toolbar asks for it when the session ends with the window open: the whole
+// commit of a hide, with the window left as it is and no error box.
+TEST_F(SettingsWindowTest, SessionEndCommitsWhatTheOpenWindowHoldsAsAHideWould) {
     Create();
     Show();
+    Settle();
     Press(Switch(&Settings::ForceLogOff).Picture);
     Type(StandByWakeField(), L"0130");
     window->SelectPage(Page::ActivePlan);
     platform.PickItem(Plans().SchemeList().Handle(), 0);
-    platform.EndSession();
+    log.clear();
+    window->CommitOnSessionEnd();
     Settle(); // whatever the page's worker was given has run
     const auto bytes = EncodeSettings(session.Options);
     EXPECT_EQ(files.Files[File], std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     EXPECT_TRUE(session.Options.ForceLogOff);
     EXPECT_EQ(session.Options.StandByWakeDelay, 5400);
-    EXPECT_EQ(files.Writes, 1);
     EXPECT_TRUE(window->Visible());
-    EXPECT_TRUE(log.empty()); // nothing applied
-    EXPECT_EQ(fakes.Links.Saves, 0);
-    EXPECT_TRUE(SetActiveCommands().empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"opacity", "tray on"}));
+    EXPECT_EQ(fakes.Links.Saves, 1);
+    EXPECT_EQ(SetActiveCommands().size(), 1u);
 
     // A file that cannot be written then is given up without a word.
     files.FailWrites = true;
-    platform.EndSession();
+    window->CommitOnSessionEnd();
     EXPECT_TRUE(platform.ErrorBoxes().empty());
-
-    // A closed window writes nothing.
-    files.FailWrites = false;
-    window->Hide();
-    const int writes = files.Writes;
-    platform.EndSession();
-    EXPECT_EQ(files.Writes, writes);
 }
 
 TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherScheme) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-using Command = ToolbarWindow::Command;
 using toolkit::Key;
 using toolkit::ShiftState;
 
@@ -21,6 +20,13 @@ const std::wstring Documents = L"C:\\Users\\ana\\Documents";
 const std::wstring Folder = Documents + L"\\Brenholt\\Orvalis";
 constexpr int ScreenWidth = 1920;
 constexpr int Top = (1080 - 430) / 2;
+// The slide's steps after its first, which comes with the countdown's last tick.
+constexpr unsigned SlideMs = (EdgeDock::SlideSteps - 1) * EdgeDock::SlideStepMs;
+// From start-up, or a return to the edge, until the toolbar is away.
+constexpr unsigned RunOut = 3000 + SlideMs;
+
+// A window of another program, which has the keyboard.
+constexpr WindowId OtherProgram = 0x7777;
 
 // A whole program on the headless toolkit and the fake system, running.
 class Toolbar : public testing::Test {
@@ -93,22 +99,29 @@ TEST_F(Toolbar, SlidesOffTheLeftEdgeOnTheThirtiethTick) {
     EXPECT_EQ(Bar().Left(), 0);
     EXPECT_EQ(program.Session.AutoHide.Remaining(), 1);
     platform.Advance(100);
+    std::vector<int> lefts{Bar().Left()};
+    for (int step = 2; step <= EdgeDock::SlideSteps; ++step) {
+        platform.Advance(EdgeDock::SlideStepMs);
+        lefts.push_back(Bar().Left());
+    }
+    EXPECT_EQ(lefts, (std::vector<int>{-1, -5, -14, -30, -55, -91, -140}));
+    platform.Advance(1000);
     EXPECT_EQ(Bar().Left(), -140);
-    EXPECT_EQ(platform.Pauses, std::vector<unsigned>(7, 20));
+    EXPECT_FALSE(Bar().Dock().Sliding());
     EXPECT_FALSE(Bar().HideTimerRunning());
     EXPECT_TRUE(Bar().Visible());
 }
 
 TEST_F(Toolbar, EdgeTouchRevealsMovesToTheOtherEdgeAndSlidesOffThere) {
     Start();
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     ASSERT_EQ(Bar().Left(), -140);
 
     fakes.Hook.PointerAt(ScreenWidth - 2, Top + 430);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
     EXPECT_FALSE(program.Session.DockedLeft);
     EXPECT_EQ(Record().BroughtToFront, 1);
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
 
     fakes.Hook.PointerAt(0, Top);
@@ -141,7 +154,7 @@ TEST_F(Toolbar, OnSeveralMonitorsOnlyThePrimarysEdgesRevealItAndAwayNoMonitorSho
     Start();
     EXPECT_EQ(Bar().Left(), 60);
     EXPECT_EQ(Bar().Top(), PrimaryTop);
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), -1920 - 140);
 
     for (const int x : {-1, -800, 1280, 2000}) { // the pointer at work on a neighbour
@@ -150,7 +163,7 @@ TEST_F(Toolbar, OnSeveralMonitorsOnlyThePrimarysEdgesRevealItAndAwayNoMonitorSho
     EXPECT_EQ(Bar().Left(), -1920 - 140);
     fakes.Hook.PointerAt(1279, PrimaryTop);
     EXPECT_EQ(Bar().Left(), 1280 - 125);
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), 2560 + 15);
     fakes.Hook.PointerAt(1, PrimaryTop + 430);
     EXPECT_EQ(Bar().Left(), 60);
@@ -171,7 +184,7 @@ TEST_F(Toolbar, DisplayChangeDocksItAgainOnTheNewDesktop) {
     // Away it stays away, beyond the new edge; the edge band follows.
     Click(Command::Settings);
     platform.PointerLeave(Id());
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     ASSERT_EQ(Bar().Left(), 1280 + 15);
     const sys::ScreenRect screen{0, 0, 1024, 768};
     fakes.Desktop.MonitorTable = {{screen, {0, 0, 964, 768}, true}}; // taskbar at the right
@@ -184,7 +197,11 @@ TEST_F(Toolbar, DisplayChangeDocksItAgainOnTheNewDesktop) {
     EXPECT_EQ(Bar().Left(), 964 - 125);
 }
 
-TEST_F(Toolbar, SessionEndStoresTheOpenSettingsWindowAndRemovesTheTrayIcon) {
+// What a hide would store and apply, short of an error box; then the icon goes.
+TEST_F(Toolbar, SessionEndCommitsTheOpenSettingsWindowAndRemovesTheTrayIcon) {
+    Settings noAutoRun;
+    noAutoRun.AutoRun = false;
+    StoreFile(noAutoRun);
     Start();
     ASSERT_TRUE(platform.TrayIcons()[0].Visible);
     Click(Command::Settings);
@@ -196,8 +213,13 @@ TEST_F(Toolbar, SessionEndStoresTheOpenSettingsWindowAndRemovesTheTrayIcon) {
                         hints.Top() + 3);
     platform.ButtonUp(settings.Handle(), toolkit::MouseButton::Left, hints.Left() + 3,
                       hints.Top() + 3);
+    program.Session.Options.AutoRun = true;    // as its switch does
+    program.Session.Draft.OpacityText = L"50"; // as typed
     platform.EndSession();
     EXPECT_NE(program.Session.Options.ShowHints, Settings{}.ShowHints);
+    EXPECT_TRUE(fakes.Links.Shortcuts.contains(L"C:\\Users\\ana\\Startup\\Orvalis.lnk"));
+    EXPECT_EQ(Record().AlphaBlendValue, 127);
+    EXPECT_EQ(platform.Window(settings.Handle()).AlphaBlendValue, 127);
     const SettingsBytes stored = EncodeSettings(program.Session.Options);
     EXPECT_EQ(fakes.Files.Files[Folder + L"\\power.ini"],
               std::vector<std::uint8_t>(stored.begin(), stored.end()));
@@ -214,7 +236,7 @@ TEST_F(Toolbar, PointerOverTheToolbarHoldsItAndLeavingStartsTheCountdown) {
     EXPECT_FALSE(program.Session.AutoHide.PointerInside());
     platform.Advance(2900);
     EXPECT_EQ(Bar().Left(), 0);
-    platform.Advance(100);
+    platform.Advance(100 + SlideMs);
     EXPECT_EQ(Bar().Left(), -140);
 
     // The buttons hold it the same way.
@@ -234,7 +256,7 @@ TEST_F(Toolbar, WithAutoHideOffNoTickEverRuns) {
     fakes.Hook.PointerAt(ScreenWidth - 1, Top);
     platform.Advance(60000);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
-    EXPECT_TRUE(platform.Pauses.empty());
+    EXPECT_FALSE(Bar().Dock().Sliding());
 }
 
 TEST_F(Toolbar, CountdownAlreadyRunningWhenAutoHideGoesOffStillRunsOut) {
@@ -243,73 +265,70 @@ TEST_F(Toolbar, CountdownAlreadyRunningWhenAutoHideGoesOffStillRunsOut) {
     platform.PointerLeave(Id());
     program.Session.AutoHide.PointerLeft();
     program.Session.Options.AutoHide = false; // switched off in the settings window
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_FALSE(SettingsForm().Visible());
     EXPECT_EQ(Bar().Left(), -140);
 }
 
-TEST_F(Toolbar, HotKeyAfterASlideReturnsWithoutRaisingAndRearms) {
+TEST_F(Toolbar, HotKeyAfterASlideReturnsWithoutRaisingOrTakingTheFocusAndRearms) {
     Start();
     fakes.Hook.PointerAt(ScreenWidth - 1, Top);
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     ASSERT_EQ(Bar().Left(), ScreenWidth + 15);
+    platform.SetForegroundWindow(OtherProgram);
     const int raised = Record().BroughtToFront;
     platform.PressHotKey(Id(), 0);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
     EXPECT_EQ(Record().BroughtToFront, raised);
+    EXPECT_EQ(platform.ForegroundWindow(), OtherProgram);
+    EXPECT_NE(platform.FocusedWindow(), Id());
+    EXPECT_TRUE(Texts().empty());
     EXPECT_TRUE(Bar().HideTimerRunning());
     EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
-}
-
-TEST_F(Toolbar, AnotherStartBringsItBackAsTheHotKeyDoes) {
-    Start();
-    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
-    platform.Advance(3000);
-    ASSERT_EQ(Bar().Left(), ScreenWidth + 15);
-    platform.StartAnotherCopy(Id());
-    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
-    EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
-    EXPECT_TRUE(Bar().HideTimerRunning());
 }
 
 TEST_F(Toolbar, TrayClickReturnsRaisesAndRearms) {
     Start();
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     platform.ClickTrayIcon(0);
     EXPECT_EQ(Bar().Left(), 0);
     EXPECT_EQ(Record().BroughtToFront, 1);
     EXPECT_TRUE(Bar().HideTimerRunning());
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), -140);
 }
 
-TEST_F(Toolbar, EdgeTouchInTheMiddleOfASlideStopsIt) {
+// Three steps out: the first with the last tick, two more 20 ms apart.
+TEST_F(Toolbar, EdgeTouchOrHotKeyInTheMiddleOfASlideStopsIt) {
     Start();
-    int steps = 0;
-    platform.WhileProcessingMessages = [&] {
-        if (++steps == 3) {
-            fakes.Hook.PointerAt(ScreenWidth - 1, Top); // the other edge
-        }
-    };
-    platform.Advance(3000);
-    platform.WhileProcessingMessages = nullptr;
+    platform.Advance(3000 + 2 * EdgeDock::SlideStepMs);
+    ASSERT_EQ(Bar().Left(), -14);
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top); // the other edge
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+    platform.Advance(SlideMs);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
     EXPECT_FALSE(program.Session.DockedLeft);
     EXPECT_TRUE(Bar().HideTimerRunning());
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
+
+    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    platform.Advance(3000 + 2 * EdgeDock::SlideStepMs);
+    ASSERT_EQ(Bar().Left(), ScreenWidth - 125 + 14);
+    platform.PressHotKey(Id(), HotKeyAndHook::HotKeyId);
+    platform.Advance(SlideMs);
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
 }
 
-TEST_F(Toolbar, TickInTheMiddleOfASlideStartsNoSecondSlide) {
+TEST_F(Toolbar, RunOutInTheMiddleOfASlideStartsNoSecondSlide) {
     Start();
-    bool nested = false;
-    platform.WhileProcessingMessages = [&] {
-        if (!nested) {
-            nested = true;
-            program.Session.AutoHide.OnRunOut(); // as the tick that ends a countdown
-        }
-    };
-    platform.Advance(3000);
+    platform.Advance(3000 + 2 * EdgeDock::SlideStepMs);
+    ASSERT_EQ(Bar().Left(), -14);
+    program.Session.AutoHide.OnRunOut(); // as the tick that ends a countdown
+    EXPECT_EQ(Bar().Left(), -14);
+    platform.Advance(EdgeDock::SlideStepMs);
+    EXPECT_EQ(Bar().Left(), -30);
+    platform.Advance(SlideMs);
     EXPECT_EQ(Bar().Left(), -140);
 }
 
@@ -318,18 +337,18 @@ TEST_F(Toolbar, RunningOutWithTheSettingsWindowOpenHidesItAndSlidesOnlyOnce) {
     Click(Command::Settings);
     ASSERT_TRUE(SettingsForm().Visible());
     platform.PointerLeave(Id());
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_FALSE(SettingsForm().Visible());
     EXPECT_EQ(Bar().Left(), -140);
+    // The hide's commit left the countdown as the run-out left it: stopped.
+    EXPECT_FALSE(Bar().HideTimerRunning());
     platform.Advance(6000);
     EXPECT_EQ(Bar().Left(), -140);
-    EXPECT_EQ(platform.Pauses.size(), 7u);
-    EXPECT_FALSE(Bar().HideTimerRunning());
 }
 
 TEST_F(Toolbar, SettingsButtonTogglesTheWindowBesideTheToolbar) {
     Start();
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     Click(Command::Settings);
     EXPECT_EQ(Bar().Left(), 0);
     ASSERT_TRUE(SettingsForm().Visible());
@@ -353,7 +372,7 @@ TEST_F(Toolbar, TraySettingsWhileOpenHidesAndLetsTheCountdownRun) {
     ChooseMenuItem(Command::Settings);
     EXPECT_FALSE(SettingsForm().Visible());
     EXPECT_FALSE(program.Session.AutoHide.PointerInside());
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), -140);
 }
 
@@ -488,7 +507,7 @@ TEST(ToolbarCommands, ButtonTrayItemKeyboardAndScreenReaderRunTheSameCommand) {
                 break;
             }
             case Way::Keyboard:
-                platform.PressHotKey(id, ToolbarWindow::HotKeyId);
+                platform.KeySelectTrayIcon(0);
                 for (int i = 0; i < int(c.Which); ++i) {
                     platform.PressKey(Key::Tab);
                 }
@@ -551,7 +570,7 @@ TEST_F(Toolbar, TrayIconAndMenuInGridOrder) {
                                           L"Log Off",  L"Screensaver", L"Monitor Off",
                                           L"Restart",  L"Shut Down",   L"",
                                           L"Settings", L"Help Page",   L"Exit"};
-    for (int i = 0; i < ToolbarWindow::CommandCount; ++i) {
+    for (int i = 0; i < CommandCount; ++i) {
         EXPECT_EQ(Bar().Button(Command(i)).Hint, hints[i]);
         EXPECT_FALSE(Bar().CaptionLabel(Command(i)).Visible());
     }
@@ -612,7 +631,7 @@ TEST_F(Toolbar, ShortcutThatCannotBeMadeIsReportedAndStartUpIsComplete) {
     EXPECT_EQ(platform.ErrorBoxes()[0].Text, L"The shell link object cannot be created.");
     EXPECT_TRUE(platform.TrayIcons()[0].Visible);
     EXPECT_TRUE(Bar().HideTimerRunning());
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), -140);
 }
 
@@ -650,14 +669,16 @@ TEST_F(Toolbar, HookAndHotKeyAreSetUpAgainAfterResumeAndRemovedAtTheEnd) {
     EXPECT_FALSE(platform.TrayIcons()[0].Visible);
 }
 
-// A window of another program, which had the keyboard before the hot key.
-constexpr WindowId OtherProgram = 0x7777;
-
-TEST_F(Toolbar, HotKeyTakesTheFocusOntoTheFirstEnabledButtonAndEscapeGivesItBack) {
+// Win+B, the arrows, then Enter or Space on the icon: as a click, and the keys go to the toolbar.
+TEST_F(Toolbar, TrayIconChosenByKeyRevealsAndFocusesTheFirstEnabledButtonAndEscapeGivesItBack) {
     fakes.Power.SuspendAllowed = false;
     Start();
+    platform.Advance(RunOut);
     platform.SetForegroundWindow(OtherProgram);
-    platform.PressHotKey(Id(), ToolbarWindow::HotKeyId);
+    platform.KeySelectTrayIcon(0);
+    EXPECT_EQ(Bar().Left(), 0);
+    EXPECT_EQ(Record().BroughtToFront, 1);
+    EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
     EXPECT_EQ(platform.FocusedWindow(), Id());
     EXPECT_TRUE(Bar().Button(Command::Hibernate).Focused());
     EXPECT_TRUE(FocusMarkOn(Command::Hibernate));
@@ -673,7 +694,7 @@ TEST_F(Toolbar, HotKeyTakesTheFocusOntoTheFirstEnabledButtonAndEscapeGivesItBack
 
 TEST_F(Toolbar, ArrowsMoveTheMarkAndTheCaptionAndEnterOrSpaceRunTheCommand) {
     Start();
-    platform.PressHotKey(Id(), ToolbarWindow::HotKeyId);
+    platform.KeySelectTrayIcon(0);
     PressKey(Key::Down);
     EXPECT_TRUE(FocusMarkOn(Command::LockStation));
     EXPECT_FALSE(FocusMarkOn(Command::StandBy));
@@ -697,9 +718,9 @@ TEST_F(Toolbar, ArrowsMoveTheMarkAndTheCaptionAndEnterOrSpaceRunTheCommand) {
 TEST_F(Toolbar, EveryKeyRestartsTheCountdownAndTheSlideGivesTheFocusBack) {
     Start();
     platform.SetForegroundWindow(OtherProgram);
-    platform.Advance(3000);
+    platform.Advance(RunOut);
     ASSERT_EQ(Bar().Left(), -140);
-    platform.PressHotKey(Id(), ToolbarWindow::HotKeyId);
+    platform.KeySelectTrayIcon(0);
     EXPECT_EQ(Bar().Left(), 0);
     platform.Advance(2500);
     PressKey(Key::Down);
@@ -707,7 +728,7 @@ TEST_F(Toolbar, EveryKeyRestartsTheCountdownAndTheSlideGivesTheFocusBack) {
     platform.Advance(2900);
     EXPECT_EQ(Bar().Left(), 0);
     EXPECT_EQ(platform.FocusedWindow(), Id());
-    platform.Advance(100);
+    platform.Advance(100 + SlideMs);
     EXPECT_EQ(Bar().Left(), -140);
     EXPECT_EQ(platform.ForegroundWindow(), OtherProgram);
     EXPECT_FALSE(Bar().Button(Command::LockStation).Focused());
@@ -735,7 +756,7 @@ TEST_F(Toolbar, ScreenReadersSeeTheTwelveButtons) {
     platform.DoDefaultAction(Id(), int(Command::StandBy));
     EXPECT_THAT(fakes.Power.Calls, testing::Not(testing::Contains(testing::HasSubstr("Suspend("))));
 
-    platform.PressHotKey(Id(), ToolbarWindow::HotKeyId);
+    platform.KeySelectTrayIcon(0);
     Click(Command::Mute);
     elements = platform.AccessibleElements(Id());
     EXPECT_TRUE(elements[1].State.Focused);

@@ -16,10 +16,8 @@ namespace {
 class SystemMessagesWin32 : public testing::Test {
 protected:
     SystemMessagesWin32() {
-        ::SetWindowTextW(reinterpret_cast<HWND>(form.Handle()), L"Orvalis messages test");
         form.OnDisplayChanged = [&](toolkit::Component&) { events.push_back("display"); };
         form.OnSessionEnding = [&](toolkit::Component&) { events.push_back("session end"); };
-        form.OnAnotherCopyStarted = [&](toolkit::Component&) { events.push_back("another copy"); };
     }
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
         return ::SendMessageW(reinterpret_cast<HWND>(form.Handle()), message, wParam, lParam);
@@ -45,13 +43,6 @@ TEST_F(SystemMessagesWin32, DisplayAndWorkAreaChangesButNoOtherSetting) {
     Send(WM_SETTINGCHANGE, SPI_SETWORKAREA);
     Send(WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER);
     EXPECT_EQ(events, (std::vector<std::string>{"display", "display"}));
-}
-
-TEST_F(SystemMessagesWin32, AnotherCopyFindsTheWindowByItsCaption) {
-    platform.CallRunningCopy(L"no such window");
-    platform.CallRunningCopy(L"Orvalis messages test");
-    platform.ProcessPendingMessages();
-    EXPECT_EQ(events, std::vector<std::string>{"another copy"});
 }
 
 TEST(DesktopWin32, PrimaryMonitorIsAtTheOriginWithItsWorkAreaInside) {

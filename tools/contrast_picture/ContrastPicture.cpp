@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     ToolbarWindow& toolbar = *program.Toolbar;
     program.Session.Options.WakeFromStandBy = true; // a switch on, to show its check mark
     toolbar.SettingsToggle();
-    const RoundGlyphButton& hibernate = toolbar.Button(ToolbarWindow::Command::Hibernate);
+    const RoundGlyphButton& hibernate = toolbar.Button(Command::Hibernate);
     platform.PointerMove(toolbar.Handle(), hibernate.Left() + 20, hibernate.Top() + 20);
     platform.ProcessPendingMessages();
 

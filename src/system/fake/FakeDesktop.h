@@ -7,8 +7,8 @@
 
 namespace sys {
 
-// One primary monitor of ScreenWidth x ScreenHeight, all of it work area,
-// unless a test fills MonitorTable.
+// One primary monitor of ScreenWidth x ScreenHeight with a taskbar of
+// TaskbarHeight along its bottom, unless a test fills MonitorTable.
 class FakeDesktop : public Desktop {
 public:
     WindowId DesktopWindow() override { return DesktopId; }
@@ -17,7 +17,7 @@ public:
             return MonitorTable;
         }
         const ScreenRect screen{0, 0, ScreenWidth, ScreenHeight};
-        return {{screen, screen, true}};
+        return {{screen, {0, 0, ScreenWidth, ScreenHeight - TaskbarHeight}, true}};
     }
     bool IsWindowVisible(WindowId window) override { return VisibleWindows.contains(window); }
     void HideWindow(WindowId window) override {
@@ -28,6 +28,7 @@ public:
     WindowId DesktopId = 0x10010;
     int ScreenWidth = 1920;
     int ScreenHeight = 1080;
+    int TaskbarHeight = 40;
     std::vector<Monitor> MonitorTable;
     std::set<WindowId> VisibleWindows;
     std::vector<WindowId> Hidden;

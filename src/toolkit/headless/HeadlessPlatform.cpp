@@ -357,6 +357,13 @@ void HeadlessPlatform::ClickTrayIcon(int index) {
     }
 }
 
+void HeadlessPlatform::KeySelectTrayIcon(int index) {
+    const TrayRecord& tray = trays_.at(index);
+    if (tray.Visible && tray.Events) {
+        tray.Events->KeySelected();
+    }
+}
+
 void HeadlessPlatform::RightClickTrayIcon(int index) {
     const TrayRecord& tray = trays_.at(index);
     if (tray.Visible && tray.Events) {
@@ -406,13 +413,6 @@ void HeadlessPlatform::EndSession() {
     ToEveryWindow(&WindowEvents::SessionEnding);
 }
 
-void HeadlessPlatform::StartAnotherCopy(WindowId id) {
-    WindowRecord& record = windows_.at(id);
-    if (!record.Destroyed) {
-        record.Events->AnotherCopyStarted();
-    }
-}
-
 void HeadlessPlatform::ToEveryWindow(void (WindowEvents::*event)()) {
     for (const WindowId id : WindowsInCreationOrder()) {
         const WindowRecord& record = windows_.at(id);
@@ -420,13 +420,6 @@ void HeadlessPlatform::ToEveryWindow(void (WindowEvents::*event)()) {
             (record.Events->*event)();
         }
     }
-}
-
-void HeadlessPlatform::Pause(unsigned milliseconds) {
-    // Ticks falling due meanwhile wait for the next Advance, as real ones wait
-    // for the message loop.
-    Pauses.push_back(milliseconds);
-    now_ += milliseconds;
 }
 
 void HeadlessPlatform::Advance(unsigned milliseconds) {

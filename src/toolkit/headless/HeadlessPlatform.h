@@ -130,21 +130,17 @@ public:
     // A window's DPI changes: its monitor's scale did, or it moved to another
     // monitor; the system suggests a new place for it.
     void ChangeDpi(WindowId id, int dpi, const Bounds& suggested);
-    // Another copy's call, as CallRunningCopy gives it, to this window.
-    void StartAnotherCopy(WindowId id);
-    // The captions this program's calls to a running copy named.
-    std::vector<std::wstring> RunningCopyCalls;
     // The program's tray icons in creation order; they live as long as the platform.
     const std::vector<TrayRecord>& TrayIcons() const { return trays_; }
     void ClickTrayIcon(int index);
+    // Enter or Space on the icon, after Win+B and the arrows went to it.
+    void KeySelectTrayIcon(int index);
     void RightClickTrayIcon(int index);
     // Chooses an item of the tray icon's open menu, closing it.
     void ChooseTrayMenuItem(int trayIndex, int itemIndex);
     // Runs inside every ProcessPendingMessages, as messages that arrive
     // meanwhile would; a test sets it to act in the middle of a handler.
     std::function<void()> WhileProcessingMessages;
-    // The pauses the program asked for, each as it came.
-    std::vector<unsigned> Pauses;
     std::uint64_t Now() const { return now_; }
     bool QuitPosted() const { return quitPosted_; }
     std::wstring ExecutablePathForTest = L"C:\\Program Files\\Orvalis\\Orvalis.exe";
@@ -157,7 +153,6 @@ public:
     std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) override;
     void RunLoop(const std::function<bool()>& terminated) override;
     void ProcessPendingMessages() override;
-    void Pause(unsigned milliseconds) override;
     void PostQuit() override { quitPosted_ = true; }
     void WakeMainThread() override;
     void SetWakeHandler(std::function<void()> handler) override;
@@ -166,9 +161,6 @@ public:
     void Beep() override { ++beeps_; }
     int SmallIconSize(int dpi) const override { return Scale(dpi).Scaled(16); }
     std::wstring ExecutablePath() const override { return ExecutablePathForTest; }
-    void CallRunningCopy(const std::wstring& caption) override {
-        RunningCopyCalls.push_back(caption);
-    }
     // Another program's window may be made the foreground one: ours then lose the focus.
     WindowId ForegroundWindow() const override { return foreground_; }
     void SetForegroundWindow(WindowId window) override;

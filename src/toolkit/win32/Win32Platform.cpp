@@ -73,10 +73,6 @@ std::unique_ptr<NativeTrayIcon> Win32Platform::CreateNativeTrayIcon(TrayIconEven
     return std::make_unique<Win32TrayIcon>(events);
 }
 
-void Win32Platform::Pause(unsigned milliseconds) {
-    ::Sleep(milliseconds);
-}
-
 void Win32Platform::RunLoop(const std::function<bool()>& terminated) {
     MSG message;
     while (!terminated() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -157,10 +153,6 @@ LRESULT CALLBACK Win32Platform::ApplicationProc(HWND window, UINT message, WPARA
 
 int Win32Platform::SmallIconSize(int dpi) const {
     return SystemMetricForDpi(SM_CXSMICON, UINT(dpi));
-}
-
-void Win32Platform::CallRunningCopy(const std::wstring& caption) {
-    Win32Window::CallRunningCopy(caption);
 }
 
 } // namespace toolkit

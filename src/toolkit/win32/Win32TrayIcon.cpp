@@ -191,10 +191,14 @@ LRESULT Win32TrayIcon::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             RequestMenu(std::nullopt);
         }
         break;
-    case WM_CONTEXTMENU: // the right button, or the menu key, on the icon
-    case NIN_KEYSELECT:  // Enter or Space on the icon
+    case WM_CONTEXTMENU: // the right button, the menu key or Shift+F10 on the icon
         if (version4_) {
             RequestMenu(POINT{GET_X_LPARAM(wParam), GET_Y_LPARAM(wParam)});
+        }
+        break;
+    case NIN_KEYSELECT: // Enter or Space on the icon
+        if (version4_) {
+            events_.KeySelected();
         }
         break;
     default:
@@ -203,7 +207,7 @@ LRESULT Win32TrayIcon::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-// The shell reports Enter twice: a request while the menu is open is the same one.
+// The shell may report one request twice: a request while the menu is open is the same one.
 void Win32TrayIcon::RequestMenu(std::optional<POINT> at) {
     if (menuOpen_) {
         return;

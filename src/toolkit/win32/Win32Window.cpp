@@ -22,12 +22,6 @@ constexpr wchar_t ClassName[] = L"OrvalisForm";
 // Windows 8.1 and later; the headers for XP do not name it.
 constexpr UINT DpiChangedMessage = 0x02E0;
 
-// A message of its own, so that no other program's message is taken for it.
-UINT AnotherCopyStartedMessage() {
-    static const UINT message = ::RegisterWindowMessageW(L"OrvalisForm.AnotherCopyStarted");
-    return message;
-}
-
 Point PointOf(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
@@ -59,12 +53,6 @@ void Win32Window::RegisterWindowClass() {
     windowClass.hIcon = ::LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
     windowClass.lpszClassName = ClassName;
     ::RegisterClassExW(&windowClass);
-}
-
-void Win32Window::CallRunningCopy(const std::wstring& caption) {
-    if (const HWND window = ::FindWindowW(ClassName, caption.c_str())) {
-        ::PostMessageW(window, AnotherCopyStartedMessage(), 0, 0);
-    }
 }
 
 Win32Window::Win32Window(const CreateParams& params, WindowEvents& events) : events_(events) {
@@ -326,10 +314,6 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     default:
-        if (message == AnotherCopyStartedMessage()) {
-            events_.AnotherCopyStarted();
-            return 0;
-        }
         return ::DefWindowProcW(window_.get(), message, wParam, lParam);
     }
 }

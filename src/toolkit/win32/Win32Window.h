@@ -19,7 +19,6 @@ public:
 
     static void RegisterWindowClass();
     // Posts the call of another copy to the running copy's window of this caption.
-    static void CallRunningCopy(const std::wstring& caption);
 
     WindowId Handle() const override;
     int Dpi() const override;
