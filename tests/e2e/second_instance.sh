@@ -18,6 +18,6 @@ check_eq "exit code of the second copy" 0 "$code"
 sleep 2
 check_eq "left of the running copy's toolbar" -140 "$(toolbar_left "$toolbar")"
 echo "ok: the running copy's toolbar stayed away"
-check_eq "toolbars on screen" 1 "$(windows_sized 125 430 | wc -l)"
+check_eq "toolbars on screen (the running one is away)" 0 "$(windows_sized 125 430 | wc -l)"
 kill -0 "$ORVALIS_PID" 2>/dev/null || fail "the first copy ended"
 echo "ok: the first copy still runs"
