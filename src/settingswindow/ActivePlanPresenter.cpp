@@ -22,21 +22,21 @@ std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& run
 ActivePlanPresenter::ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
                                          sys::PowerSchemes& api, sys::BrightnessDevices& displays,
                                          int osVersionCode, MainThreadRunner runOnMainThread)
-    : OsVersionCode(osVersionCode), view_(view), displays_(displays),
+    : osVersionCode_(osVersionCode), view_(view), displays_(displays),
       reader_(ReaderFor(osVersionCode, runner, api)), worker_(std::move(runOnMainThread)) {}
 
 void ActivePlanPresenter::SetSwitchPictures() {
-    view_.SetSwitchStates(ShowAC, !ShowAC);
+    view_.SetSwitchStates(showAc_, !showAc_);
 }
 
 void ActivePlanPresenter::Refresh() {
     SetSwitchPictures();
-    ACValues[BrightnessSlot] = L"None";
-    DCValues[BrightnessSlot] = L"None";
+    acValues_[BrightnessSlot] = L"None";
+    dcValues_[BrightnessSlot] = L"None";
     if (!reader_) {
         return;
     }
-    if (XpStyle() && BrightnessDevice.State != sys::BrightnessDeviceState::Failed) {
+    if (XpStyle() && brightnessDevice_.State != sys::BrightnessDeviceState::Failed) {
         QueryBrightness();
     }
     worker_.Queue(
@@ -46,26 +46,26 @@ void ActivePlanPresenter::Refresh() {
 void ActivePlanPresenter::ShowListing(const SchemeListing& listing) {
     ++listings_;
     view_.ClearSchemeItems();
-    ActiveSchemeIndex = 0;
-    SchemeCount = 0;
+    activeSchemeIndex_ = 0;
+    schemeCount_ = 0;
     if (VistaStyle()) {
-        ActiveSchemeName.clear();
+        activeSchemeName_.clear();
     }
     for (const PowerScheme& scheme : listing.Schemes) {
         if (VistaStyle()) {
             // Records beyond the count keep what an earlier list left there.
-            Schemes[SchemeCount] = scheme;
+            schemes_[schemeCount_] = scheme;
         }
         view_.AddSchemeItem(scheme.Name);
-        ++SchemeCount;
+        ++schemeCount_;
     }
-    if (SchemeCount == 0) {
+    if (schemeCount_ == 0) {
         ClearValueLabels();
         return;
     }
-    ActiveSchemeName = listing.ActiveName;
+    activeSchemeName_ = listing.ActiveName;
     view_.SelectSchemeItem(listing.ActiveIndex);
-    ActiveSchemeIndex = listing.ActiveIndex;
+    activeSchemeIndex_ = listing.ActiveIndex;
     ShowSchemeValues(listing.Values);
 }
 
@@ -75,10 +75,10 @@ void ActivePlanPresenter::ShowSchemeValues(const std::optional<SchemeValues>& va
         return;
     }
     // The XP style reads slots 0 to 4; the brightness comes from the display driver.
-    const std::size_t slots = XpStyle() ? ProcessorSlot + 1 : ACValues.size();
+    const std::size_t slots = XpStyle() ? ProcessorSlot + 1 : acValues_.size();
     for (std::size_t slot = 0; slot < slots; ++slot) {
-        ACValues[slot] = values->AC[slot];
-        DCValues[slot] = values->DC[slot];
+        acValues_[slot] = values->AC[slot];
+        dcValues_[slot] = values->DC[slot];
     }
     if (XpStyle()) {
         ShowXpValues();
@@ -96,14 +96,14 @@ void ActivePlanPresenter::SchemePicked() {
         }
         scheme.Name = view_.SchemeItem(picked);
     } else if (VistaStyle()) {
-        if (SchemeCount == 0) {
+        if (schemeCount_ == 0) {
             ClearValueLabels();
             return;
         }
-        if (picked < 0 || picked >= SchemeCount) {
+        if (picked < 0 || picked >= schemeCount_) {
             return;
         }
-        scheme = Schemes[picked];
+        scheme = schemes_[picked];
     } else {
         return;
     }
@@ -118,14 +118,14 @@ void ActivePlanPresenter::SchemePicked() {
 
 void ActivePlanPresenter::ActivateChosenScheme() {
     const int chosen = view_.SelectedSchemeItem();
-    if (chosen == ActiveSchemeIndex || view_.SchemeItemCount() == 0 || chosen < 0) {
+    if (chosen == activeSchemeIndex_ || view_.SchemeItemCount() == 0 || chosen < 0) {
         return;
     }
     PowerScheme scheme;
     if (XpStyle() && chosen < view_.SchemeItemCount()) {
         scheme.Name = view_.SchemeItem(chosen);
-    } else if (VistaStyle() && chosen < SchemeCount) {
-        scheme = Schemes[chosen];
+    } else if (VistaStyle() && chosen < schemeCount_) {
+        scheme = schemes_[chosen];
     } else {
         return;
     }
@@ -136,7 +136,7 @@ void ActivePlanPresenter::ActivateChosenScheme() {
 }
 
 void ActivePlanPresenter::ShowValues() {
-    if (OsVersionCode >= 60) {
+    if (osVersionCode_ >= 60) {
         ShowVistaValues();
     } else {
         ShowXpValues();
@@ -144,13 +144,13 @@ void ActivePlanPresenter::ShowValues() {
 }
 
 void ActivePlanPresenter::ShowSource(PowerSource source) {
-    ShowAC = source == PowerSource::Ac;
+    showAc_ = source == PowerSource::Ac;
     SetSwitchPictures();
     ShowValues();
 }
 
 void ActivePlanPresenter::ShowXpValues() {
-    const ValueTexts& values = ShowAC ? ACValues : DCValues;
+    const ValueTexts& values = showAc_ ? acValues_ : dcValues_;
     view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
     view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
     view_.SetValueText(ValueRow::SystemStandBy, values[StandBySlot]);
@@ -160,7 +160,7 @@ void ActivePlanPresenter::ShowXpValues() {
 }
 
 void ActivePlanPresenter::ShowVistaValues() {
-    const ValueTexts& values = ShowAC ? ACValues : DCValues;
+    const ValueTexts& values = showAc_ ? acValues_ : dcValues_;
     view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
     view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
     view_.SetValueText(ValueRow::SystemStandBy, values[StandBySlot]);
@@ -179,23 +179,23 @@ void ActivePlanPresenter::ClearValueLabels() {
 }
 
 void ActivePlanPresenter::OpenBrightnessDevice() {
-    BrightnessDevice = displays_.OpenBrightnessDevice();
+    brightnessDevice_ = displays_.OpenBrightnessDevice();
 }
 
 void ActivePlanPresenter::QueryBrightness() {
-    if (!BrightnessDevice.Device) {
+    if (!brightnessDevice_.Device) {
         return; // no device: the query fails at once
     }
     const std::optional<sys::DisplayBrightness> ac =
-        BrightnessDevice.Device->QueryDisplayBrightness(1);
+        brightnessDevice_.Device->QueryDisplayBrightness(1);
     if (!ac) {
         return;
     }
-    ACValues[BrightnessSlot] = std::to_wstring(ac->ACLevel);
+    acValues_[BrightnessSlot] = std::to_wstring(ac->ACLevel);
     const std::optional<sys::DisplayBrightness> dc =
-        BrightnessDevice.Device->QueryDisplayBrightness(2);
+        brightnessDevice_.Device->QueryDisplayBrightness(2);
     if (!dc) {
         return;
     }
-    DCValues[BrightnessSlot] = std::to_wstring(dc->DCLevel);
+    dcValues_[BrightnessSlot] = std::to_wstring(dc->DCLevel);
 }
