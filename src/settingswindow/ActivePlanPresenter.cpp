@@ -6,13 +6,15 @@
 
 namespace {
 
-std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& runner,
+std::unique_ptr<PlanReader> ReaderFor(PlanStyle style, sys::ConsoleRunner& runner,
                                       sys::PowerSchemes& api) {
-    if (osVersionCode == 51 || osVersionCode == 52) {
+    switch (style) {
+    case PlanStyle::Xp:
         return std::make_unique<PowercfgXpReader>(runner);
-    }
-    if (osVersionCode >= 60) {
+    case PlanStyle::Vista:
         return std::make_unique<PowerApiReader>(api, runner);
+    case PlanStyle::None:
+        break;
     }
     return nullptr;
 }
@@ -22,8 +24,8 @@ std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& run
 ActivePlanPresenter::ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
                                          sys::PowerSchemes& api, sys::BrightnessDevices& displays,
                                          int osVersionCode, MainThreadRunner runOnMainThread)
-    : osVersionCode_(osVersionCode), view_(view), displays_(displays),
-      reader_(ReaderFor(osVersionCode, runner, api)), worker_(std::move(runOnMainThread)) {}
+    : style_(PlanStyleFor(osVersionCode)), view_(view), displays_(displays),
+      reader_(ReaderFor(style_, runner, api)), worker_(std::move(runOnMainThread)) {}
 
 void ActivePlanPresenter::SetSwitchPictures() {
     view_.SetSwitchStates(showAc_, !showAc_);
@@ -36,7 +38,7 @@ void ActivePlanPresenter::Refresh() {
     if (!reader_) {
         return;
     }
-    if (XpStyle() && brightnessDevice_.State != sys::BrightnessDeviceState::Failed) {
+    if (style_ == PlanStyle::Xp && brightnessDevice_.State != sys::BrightnessDeviceState::Failed) {
         QueryBrightness();
     }
     worker_.Queue(
@@ -48,11 +50,11 @@ void ActivePlanPresenter::ShowListing(const SchemeListing& listing) {
     view_.ClearSchemeItems();
     activeSchemeIndex_ = 0;
     schemeCount_ = 0;
-    if (VistaStyle()) {
+    if (style_ == PlanStyle::Vista) {
         activeSchemeName_.clear();
     }
     for (const PowerScheme& scheme : listing.Schemes) {
-        if (VistaStyle()) {
+        if (style_ == PlanStyle::Vista) {
             // Records beyond the count keep what an earlier list left there.
             schemes_[schemeCount_] = scheme;
         }
@@ -75,27 +77,25 @@ void ActivePlanPresenter::ShowSchemeValues(const std::optional<SchemeValues>& va
         return;
     }
     // The XP style reads slots 0 to 4; the brightness comes from the display driver.
-    const std::size_t slots = XpStyle() ? ProcessorSlot + 1 : acValues_.size();
+    const std::size_t slots = style_ == PlanStyle::Xp ? ProcessorSlot + 1 : acValues_.size();
     for (std::size_t slot = 0; slot < slots; ++slot) {
         acValues_[slot] = values->AC[slot];
         dcValues_[slot] = values->DC[slot];
     }
-    if (XpStyle()) {
-        ShowXpValues();
-    } else {
-        ShowVistaValues();
-    }
+    ShowValues();
 }
 
 void ActivePlanPresenter::SchemePicked() {
     const int picked = view_.SelectedSchemeItem();
     PowerScheme scheme;
-    if (XpStyle()) {
+    switch (style_) {
+    case PlanStyle::Xp:
         if (picked < 0 || picked >= view_.SchemeItemCount()) {
             return;
         }
         scheme.Name = view_.SchemeItem(picked);
-    } else if (VistaStyle()) {
+        break;
+    case PlanStyle::Vista:
         if (schemeCount_ == 0) {
             ClearValueLabels();
             return;
@@ -104,7 +104,8 @@ void ActivePlanPresenter::SchemePicked() {
             return;
         }
         scheme = schemes_[picked];
-    } else {
+        break;
+    case PlanStyle::None:
         return;
     }
     worker_.Queue([this, scheme, list = listings_] {
@@ -122,9 +123,9 @@ void ActivePlanPresenter::ActivateChosenScheme() {
         return;
     }
     PowerScheme scheme;
-    if (XpStyle() && chosen < view_.SchemeItemCount()) {
+    if (style_ == PlanStyle::Xp && chosen < view_.SchemeItemCount()) {
         scheme.Name = view_.SchemeItem(chosen);
-    } else if (VistaStyle() && chosen < schemeCount_) {
+    } else if (style_ == PlanStyle::Vista && chosen < schemeCount_) {
         scheme = schemes_[chosen];
     } else {
         return;
@@ -135,38 +136,24 @@ void ActivePlanPresenter::ActivateChosenScheme() {
     });
 }
 
-void ActivePlanPresenter::ShowValues() {
-    if (osVersionCode_ >= 60) {
-        ShowVistaValues();
-    } else {
-        ShowXpValues();
-    }
-}
-
 void ActivePlanPresenter::ShowSource(PowerSource source) {
     showAc_ = source == PowerSource::Ac;
     SetSwitchPictures();
     ShowValues();
 }
 
-void ActivePlanPresenter::ShowXpValues() {
+void ActivePlanPresenter::ShowValues() {
     const ValueTexts& values = showAc_ ? acValues_ : dcValues_;
     view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
     view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
     view_.SetValueText(ValueRow::SystemStandBy, values[StandBySlot]);
     view_.SetValueText(ValueRow::SystemHibernate, values[HibernateSlot]);
-    view_.SetValueText(ValueRow::ProcessorThrottle, CapitalizeValue(values[ProcessorSlot]));
-    view_.SetValueText(ValueRow::DisplayBrightness, values[BrightnessSlot]);
-}
-
-void ActivePlanPresenter::ShowVistaValues() {
-    const ValueTexts& values = showAc_ ? acValues_ : dcValues_;
-    view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
-    view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
-    view_.SetValueText(ValueRow::SystemStandBy, values[StandBySlot]);
-    view_.SetValueText(ValueRow::SystemHibernate, values[HibernateSlot]);
+    // Vista schemes set a minimum and a maximum processor state, XP one
+    // throttle policy; a version that reads nothing shows the XP row, empty.
     view_.SetValueText(ValueRow::ProcessorThrottle,
-                       values[ProcessorSlot] + L" - " + values[MaximumProcessorSlot]);
+                       style_ == PlanStyle::Vista
+                           ? values[ProcessorSlot] + L" - " + values[MaximumProcessorSlot]
+                           : CapitalizeValue(values[ProcessorSlot]));
     view_.SetValueText(ValueRow::DisplayBrightness, values[BrightnessSlot]);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plans/PlanReader.h"
+#include "plans/PlanStyle.h"
 #include "plans/PlanValues.h"
 #include "plans/SchemeLines.h"
 #include "power/MainThreadRunner.h"
@@ -54,18 +55,14 @@ public:
     const std::wstring& ActiveSchemeName() const { return activeSchemeName_; }
 
 private:
-    bool XpStyle() const { return osVersionCode_ == 51 || osVersionCode_ == 52; }
-    bool VistaStyle() const { return osVersionCode_ >= 60; }
     void SetSwitchPictures();
     void QueryBrightness();
     void ShowListing(const SchemeListing& listing);
     void ShowSchemeValues(const std::optional<SchemeValues>& values);
-    void ShowValues(); // as the switch does: Vista rows from 60 on, else XP rows
-    void ShowXpValues();
-    void ShowVistaValues();
+    void ShowValues();
     void ClearValueLabels();
 
-    const int osVersionCode_;
+    const PlanStyle style_;
     ActivePlanView& view_;
     sys::BrightnessDevices& displays_;
     sys::OpenedBrightnessDevice brightnessDevice_;
@@ -76,7 +73,7 @@ private:
     ValueTexts acValues_;
     ValueTexts dcValues_;
     bool showAc_ = true; // from the window's creation; then the last choice, kept across shows
-    std::unique_ptr<PlanReader> reader_; // none for other versions: nothing is read
+    std::unique_ptr<PlanReader> reader_; // none in PlanStyle::None: nothing is read
     int listings_ = 0;                   // lists shown so far
     PlanWorker worker_;                  // last: its jobs use the reader
 };

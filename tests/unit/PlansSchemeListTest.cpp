@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PlansTestSupport.h"
+#include "plans/PlanStyle.h"
 #include "plans/SchemeLines.h"
 #include "settingswindow/ActivePlanPresenter.h"
 #include "system/fake/FakeBrightnessDevices.h"
@@ -453,6 +454,21 @@ TEST_F(PlansSchemeList, XpPickShowsTheQueriedValues) {
 }
 
 // --- other versions ----------------------------------------------------------
+
+TEST(PlansStyle, FollowsTheOsVersionCode) {
+    struct Case {
+        int code;
+        PlanStyle style;
+    };
+    const Case cases[] = {
+        {51, PlanStyle::Xp},    {52, PlanStyle::Xp},     {60, PlanStyle::Vista},
+        {61, PlanStyle::Vista}, {100, PlanStyle::Vista}, {0, PlanStyle::None},
+        {50, PlanStyle::None},  {53, PlanStyle::None},   {59, PlanStyle::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlanStyleFor(c.code), c.style) << c.code;
+    }
+}
 
 TEST_F(PlansSchemeList, OtherVersionsLeaveTheListAndLabelsAsTheyWere) {
     for (int code : {50, 40, 53, 59}) {
