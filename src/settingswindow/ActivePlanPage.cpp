@@ -55,7 +55,6 @@ ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::S
         Add(valueLabels_[row], {304, top, 157, 20});
     }
 
-    presenter_.ShowAC = true;
     presenter_.OpenBrightnessDevice();
 }
 

@@ -6,13 +6,15 @@
 
 namespace {
 
-std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& runner,
+std::unique_ptr<PlanReader> ReaderFor(PlanStyle style, sys::ConsoleRunner& runner,
                                       sys::PowerSchemes& api) {
-    if (osVersionCode == 51 || osVersionCode == 52) {
+    switch (style) {
+    case PlanStyle::Xp:
         return std::make_unique<PowercfgXpReader>(runner);
-    }
-    if (osVersionCode >= 60) {
+    case PlanStyle::Vista:
         return std::make_unique<PowerApiReader>(api, runner);
+    case PlanStyle::None:
+        break;
     }
     return nullptr;
 }
@@ -22,21 +24,21 @@ std::unique_ptr<PlanReader> ReaderFor(int osVersionCode, sys::ConsoleRunner& run
 ActivePlanPresenter::ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
                                          sys::PowerSchemes& api, sys::BrightnessDevices& displays,
                                          int osVersionCode, MainThreadRunner runOnMainThread)
-    : OsVersionCode(osVersionCode), view_(view), displays_(displays),
-      reader_(ReaderFor(osVersionCode, runner, api)), worker_(std::move(runOnMainThread)) {}
+    : style_(PlanStyleFor(osVersionCode)), view_(view), displays_(displays),
+      reader_(ReaderFor(style_, runner, api)), worker_(std::move(runOnMainThread)) {}
 
 void ActivePlanPresenter::SetSwitchPictures() {
-    view_.SetSwitchStates(ShowAC, !ShowAC);
+    view_.SetSwitchStates(showAc_, !showAc_);
 }
 
 void ActivePlanPresenter::Refresh() {
     SetSwitchPictures();
-    ACValues[BrightnessSlot] = L"None";
-    DCValues[BrightnessSlot] = L"None";
+    acValues_[BrightnessSlot] = L"None";
+    dcValues_[BrightnessSlot] = L"None";
     if (!reader_) {
         return;
     }
-    if (XpStyle() && BrightnessDevice.State != sys::BrightnessDeviceState::Failed) {
+    if (style_ == PlanStyle::Xp && brightnessDevice_.State != sys::BrightnessDeviceState::Failed) {
         QueryBrightness();
     }
     worker_.Queue(
@@ -46,26 +48,26 @@ void ActivePlanPresenter::Refresh() {
 void ActivePlanPresenter::ShowListing(const SchemeListing& listing) {
     ++listings_;
     view_.ClearSchemeItems();
-    ActiveSchemeIndex = 0;
-    SchemeCount = 0;
-    if (VistaStyle()) {
-        ActiveSchemeName.clear();
+    activeSchemeIndex_ = 0;
+    schemeCount_ = 0;
+    if (style_ == PlanStyle::Vista) {
+        activeSchemeName_.clear();
     }
     for (const PowerScheme& scheme : listing.Schemes) {
-        if (VistaStyle()) {
+        if (style_ == PlanStyle::Vista) {
             // Records beyond the count keep what an earlier list left there.
-            Schemes[SchemeCount] = scheme;
+            schemes_[schemeCount_] = scheme;
         }
         view_.AddSchemeItem(scheme.Name);
-        ++SchemeCount;
+        ++schemeCount_;
     }
-    if (SchemeCount == 0) {
+    if (schemeCount_ == 0) {
         ClearValueLabels();
         return;
     }
-    ActiveSchemeName = listing.ActiveName;
+    activeSchemeName_ = listing.ActiveName;
     view_.SelectSchemeItem(listing.ActiveIndex);
-    ActiveSchemeIndex = listing.ActiveIndex;
+    activeSchemeIndex_ = listing.ActiveIndex;
     ShowSchemeValues(listing.Values);
 }
 
@@ -75,36 +77,35 @@ void ActivePlanPresenter::ShowSchemeValues(const std::optional<SchemeValues>& va
         return;
     }
     // The XP style reads slots 0 to 4; the brightness comes from the display driver.
-    const std::size_t slots = XpStyle() ? ProcessorSlot + 1 : ACValues.size();
+    const std::size_t slots = style_ == PlanStyle::Xp ? ProcessorSlot + 1 : acValues_.size();
     for (std::size_t slot = 0; slot < slots; ++slot) {
-        ACValues[slot] = values->AC[slot];
-        DCValues[slot] = values->DC[slot];
+        acValues_[slot] = values->AC[slot];
+        dcValues_[slot] = values->DC[slot];
     }
-    if (XpStyle()) {
-        ShowXpValues();
-    } else {
-        ShowVistaValues();
-    }
+    ShowValues();
 }
 
 void ActivePlanPresenter::SchemePicked() {
     const int picked = view_.SelectedSchemeItem();
     PowerScheme scheme;
-    if (XpStyle()) {
+    switch (style_) {
+    case PlanStyle::Xp:
         if (picked < 0 || picked >= view_.SchemeItemCount()) {
             return;
         }
         scheme.Name = view_.SchemeItem(picked);
-    } else if (VistaStyle()) {
-        if (SchemeCount == 0) {
+        break;
+    case PlanStyle::Vista:
+        if (schemeCount_ == 0) {
             ClearValueLabels();
             return;
         }
-        if (picked < 0 || picked >= SchemeCount) {
+        if (picked < 0 || picked >= schemeCount_) {
             return;
         }
-        scheme = Schemes[picked];
-    } else {
+        scheme = schemes_[picked];
+        break;
+    case PlanStyle::None:
         return;
     }
     worker_.Queue([this, scheme, list = listings_] {
@@ -118,14 +119,14 @@ void ActivePlanPresenter::SchemePicked() {
 
 void ActivePlanPresenter::ActivateChosenScheme() {
     const int chosen = view_.SelectedSchemeItem();
-    if (chosen == ActiveSchemeIndex || view_.SchemeItemCount() == 0 || chosen < 0) {
+    if (chosen == activeSchemeIndex_ || view_.SchemeItemCount() == 0 || chosen < 0) {
         return;
     }
     PowerScheme scheme;
-    if (XpStyle() && chosen < view_.SchemeItemCount()) {
+    if (style_ == PlanStyle::Xp && chosen < view_.SchemeItemCount()) {
         scheme.Name = view_.SchemeItem(chosen);
-    } else if (VistaStyle() && chosen < SchemeCount) {
-        scheme = Schemes[chosen];
+    } else if (style_ == PlanStyle::Vista && chosen < schemeCount_) {
+        scheme = schemes_[chosen];
     } else {
         return;
     }
@@ -135,38 +136,24 @@ void ActivePlanPresenter::ActivateChosenScheme() {
     });
 }
 
-void ActivePlanPresenter::ShowValues() {
-    if (OsVersionCode >= 60) {
-        ShowVistaValues();
-    } else {
-        ShowXpValues();
-    }
-}
-
 void ActivePlanPresenter::ShowSource(PowerSource source) {
-    ShowAC = source == PowerSource::Ac;
+    showAc_ = source == PowerSource::Ac;
     SetSwitchPictures();
     ShowValues();
 }
 
-void ActivePlanPresenter::ShowXpValues() {
-    const ValueTexts& values = ShowAC ? ACValues : DCValues;
+void ActivePlanPresenter::ShowValues() {
+    const ValueTexts& values = showAc_ ? acValues_ : dcValues_;
     view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
     view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
     view_.SetValueText(ValueRow::SystemStandBy, values[StandBySlot]);
     view_.SetValueText(ValueRow::SystemHibernate, values[HibernateSlot]);
-    view_.SetValueText(ValueRow::ProcessorThrottle, CapitalizeValue(values[ProcessorSlot]));
-    view_.SetValueText(ValueRow::DisplayBrightness, values[BrightnessSlot]);
-}
-
-void ActivePlanPresenter::ShowVistaValues() {
-    const ValueTexts& values = ShowAC ? ACValues : DCValues;
-    view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
-    view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
-    view_.SetValueText(ValueRow::SystemStandBy, values[StandBySlot]);
-    view_.SetValueText(ValueRow::SystemHibernate, values[HibernateSlot]);
+    // Vista schemes set a minimum and a maximum processor state, XP one
+    // throttle policy; a version that reads nothing shows the XP row, empty.
     view_.SetValueText(ValueRow::ProcessorThrottle,
-                       values[ProcessorSlot] + L" - " + values[MaximumProcessorSlot]);
+                       style_ == PlanStyle::Vista
+                           ? values[ProcessorSlot] + L" - " + values[MaximumProcessorSlot]
+                           : CapitalizeValue(values[ProcessorSlot]));
     view_.SetValueText(ValueRow::DisplayBrightness, values[BrightnessSlot]);
 }
 
@@ -179,23 +166,23 @@ void ActivePlanPresenter::ClearValueLabels() {
 }
 
 void ActivePlanPresenter::OpenBrightnessDevice() {
-    BrightnessDevice = displays_.OpenBrightnessDevice();
+    brightnessDevice_ = displays_.OpenBrightnessDevice();
 }
 
 void ActivePlanPresenter::QueryBrightness() {
-    if (!BrightnessDevice.Device) {
+    if (!brightnessDevice_.Device) {
         return; // no device: the query fails at once
     }
     const std::optional<sys::DisplayBrightness> ac =
-        BrightnessDevice.Device->QueryDisplayBrightness(1);
+        brightnessDevice_.Device->QueryDisplayBrightness(1);
     if (!ac) {
         return;
     }
-    ACValues[BrightnessSlot] = std::to_wstring(ac->ACLevel);
+    acValues_[BrightnessSlot] = std::to_wstring(ac->ACLevel);
     const std::optional<sys::DisplayBrightness> dc =
-        BrightnessDevice.Device->QueryDisplayBrightness(2);
+        brightnessDevice_.Device->QueryDisplayBrightness(2);
     if (!dc) {
         return;
     }
-    DCValues[BrightnessSlot] = std::to_wstring(dc->DCLevel);
+    dcValues_[BrightnessSlot] = std::to_wstring(dc->DCLevel);
 }

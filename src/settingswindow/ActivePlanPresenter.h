@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plans/PlanReader.h"
+#include "plans/PlanStyle.h"
 #include "plans/PlanValues.h"
 #include "plans/SchemeLines.h"
 #include "power/MainThreadRunner.h"
@@ -17,10 +18,10 @@
 
 // The logic of the settings window's Active Plan page: the scheme list and
 // switching, the values shown for AC or DC and the display brightness. The
-// page owns it and binds it to its controls through `ActivePlanView`; its state
-// is read and written directly, on the main thread only. The schemes are read
-// and switched on a worker thread, in the order asked; each result comes back
-// through `runOnMainThread` and is shown then, also while the window is hidden.
+// page owns it and binds it to its controls through `ActivePlanView`; it runs
+// on the main thread only. The schemes are read and switched on a worker
+// thread, in the order asked; each result comes back through `runOnMainThread`
+// and is shown then, also while the window is hidden.
 class ActivePlanPresenter {
 public:
     static constexpr int MaxSchemes = MaxVistaSchemes;
@@ -31,6 +32,9 @@ public:
                         sys::BrightnessDevices& displays, int osVersionCode,
                         MainThreadRunner runOnMainThread);
 
+    // Run once when the settings window is created; the device
+    // stays open until this page is destroyed at the program's end.
+    void OpenBrightnessDevice();
     // Lists the schemes and shows the active one's values; run at every show
     // of the settings window. Until they come, the page shows what it showed.
     void Refresh();
@@ -39,41 +43,37 @@ public:
     void SchemePicked();
     // Run at every hide of the settings window: makes a different pick the active scheme.
     void ActivateChosenScheme();
+    // The AC or DC switch, by its picture or its caption.
+    void ShowSource(PowerSource source);
     // Whether results asked for are still to come.
     bool Busy() const { return worker_.Busy(); }
 
-    // The AC or DC switch, by its picture or its caption.
-    void ShowSource(PowerSource source);
-    void ShowXpValues();
-    void ShowVistaValues();
-    void ClearValueLabels();
-
-    // Run once when the settings window is created; the device
-    // stays open until this page is destroyed at the program's end.
-    void OpenBrightnessDevice();
-    void QueryBrightness();
-
-    int OsVersionCode;
-    std::array<PowerScheme, MaxSchemes> Schemes;
-    int SchemeCount = 0;
-    int ActiveSchemeIndex = 0;
-    std::wstring ActiveSchemeName;
-    ValueTexts ACValues;
-    ValueTexts DCValues;
-    bool ShowAC = true;
-    sys::OpenedBrightnessDevice BrightnessDevice;
+    // What the last list held (Vista style; records beyond it keep an earlier
+    // list's), the item selected at its end and the active scheme's name.
+    const std::array<PowerScheme, MaxSchemes>& Schemes() const { return schemes_; }
+    int ActiveSchemeIndex() const { return activeSchemeIndex_; }
+    const std::wstring& ActiveSchemeName() const { return activeSchemeName_; }
 
 private:
-    bool XpStyle() const { return OsVersionCode == 51 || OsVersionCode == 52; }
-    bool VistaStyle() const { return OsVersionCode >= 60; }
     void SetSwitchPictures();
+    void QueryBrightness();
     void ShowListing(const SchemeListing& listing);
     void ShowSchemeValues(const std::optional<SchemeValues>& values);
-    void ShowValues(); // as the switch does: Vista rows from 60 on, else XP rows
+    void ShowValues();
+    void ClearValueLabels();
 
+    const PlanStyle style_;
     ActivePlanView& view_;
     sys::BrightnessDevices& displays_;
-    std::unique_ptr<PlanReader> reader_; // none for other versions: nothing is read
+    sys::OpenedBrightnessDevice brightnessDevice_;
+    std::array<PowerScheme, MaxSchemes> schemes_;
+    int schemeCount_ = 0;
+    int activeSchemeIndex_ = 0;
+    std::wstring activeSchemeName_;
+    ValueTexts acValues_;
+    ValueTexts dcValues_;
+    bool showAc_ = true; // from the window's creation; then the last choice, kept across shows
+    std::unique_ptr<PlanReader> reader_; // none in PlanStyle::None: nothing is read
     int listings_ = 0;                   // lists shown so far
     PlanWorker worker_;                  // last: its jobs use the reader
 };

@@ -11,7 +11,7 @@ constexpr SwitchPlace Places[] = {
     {281, 106, L"Wake Up", 314, 108, 76, &Settings::WakeFromHibernate},
     {220, 161, L"Log Off", 258, 163, 76, &Settings::ForceLogOff},
     {220, 216, L"Restart", 258, 218, 76, &Settings::ForceRestart},
-    {220, 271, L"Shut Down", 258, 273, 84, &Settings::ForceShutDown},
+    {220, 271, L"Shut Down", 258, 273, 76, &Settings::ForceShutDown},
 };
 
 } // namespace

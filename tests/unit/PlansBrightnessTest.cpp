@@ -47,8 +47,8 @@ TEST(PlansBrightness, EachLevelComesFromItsOwnAnswer) {
     xp.page.OpenBrightnessDevice();
     xp.page.Refresh();
     xp.main.Settle(xp.page);
-    EXPECT_EQ(xp.page.ACValues[BrightnessSlot], L"11");
-    EXPECT_EQ(xp.page.DCValues[BrightnessSlot], L"44");
+    EXPECT_EQ(xp.ShownBrightness(true), L"11");
+    EXPECT_EQ(xp.ShownBrightness(false), L"44");
 }
 
 TEST(PlansBrightness, RefusalsLeaveNone) {
@@ -95,7 +95,6 @@ TEST(PlansBrightness, NoDeviceOrAFailedOpenShowsNone) {
         XpPage xp;
         xp.displays.State = state;
         xp.page.OpenBrightnessDevice();
-        EXPECT_EQ(xp.page.BrightnessDevice.State, state);
         xp.page.Refresh();
         xp.main.Settle(xp.page);
         EXPECT_EQ(xp.ShownBrightness(true), L"None");
@@ -119,8 +118,9 @@ TEST(PlansBrightness, VistaShowsTheSchemesSettingAndNeverAsksTheDriver) {
     page.Refresh();
     main.Settle(page);
     EXPECT_TRUE(displays.Display.Policies.empty());
-    EXPECT_EQ(page.ACValues[BrightnessSlot], L"100");
-    EXPECT_EQ(page.DCValues[BrightnessSlot], L"40");
+    EXPECT_EQ(view.Value(ValueRow::DisplayBrightness), L"100");
+    page.ShowSource(PowerSource::Dc);
+    EXPECT_EQ(view.Value(ValueRow::DisplayBrightness), L"40");
 }
 
 TEST(PlansBrightness, TheDeviceIsClosedOnlyWhenThePageEnds) {

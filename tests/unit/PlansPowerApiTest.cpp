@@ -94,7 +94,7 @@ protected:
         page->Refresh();
         main.Settle(*page);
         shown.insert(shown.end(), view.Items.begin(), view.Items.end());
-        shown.push_back(std::to_wstring(view.Selected) + L" " + page->ActiveSchemeName);
+        shown.push_back(std::to_wstring(view.Selected) + L" " + page->ActiveSchemeName());
         rows();
         for (int item = 0; item < int(view.Items.size()); ++item) {
             view.Pick(*page, item);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PlansTestSupport.h"
+#include "plans/PlanStyle.h"
 #include "plans/SchemeLines.h"
 #include "settingswindow/ActivePlanPresenter.h"
 #include "system/fake/FakeBrightnessDevices.h"
@@ -144,12 +145,11 @@ TEST_F(PlansSchemeList, VistaRefreshListsSelectsTheActiveSchemeAndShowsItsQuery)
     EXPECT_EQ(view.Items,
               (std::vector<std::wstring>{L"High performance", L"Balanced", L"Power saver"}));
     EXPECT_EQ(view.Selected, 1);
-    EXPECT_EQ(p.ActiveSchemeIndex, 1);
-    EXPECT_EQ(p.SchemeCount, 3);
-    EXPECT_EQ(p.ActiveSchemeName, L"Balanced");
-    EXPECT_EQ(p.Schemes[0], (PowerScheme{L"High performance", HighPerformance + L" ", false}));
-    EXPECT_EQ(p.Schemes[1], (PowerScheme{L"Balanced", Balanced + L" ", true}));
-    EXPECT_EQ(p.Schemes[2], (PowerScheme{L"Power saver", PowerSaver + L" ", false}));
+    EXPECT_EQ(p.ActiveSchemeIndex(), 1);
+    EXPECT_EQ(p.ActiveSchemeName(), L"Balanced");
+    EXPECT_EQ(p.Schemes()[0], (PowerScheme{L"High performance", HighPerformance + L" ", false}));
+    EXPECT_EQ(p.Schemes()[1], (PowerScheme{L"Balanced", Balanced + L" ", true}));
+    EXPECT_EQ(p.Schemes()[2], (PowerScheme{L"Power saver", PowerSaver + L" ", false}));
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced)}));
     EXPECT_EQ(view.Values,
               (std::array<std::wstring, 6>{L"After 10 mins", L"After 20 mins", L"After 30 mins",
@@ -170,21 +170,25 @@ TEST_F(PlansSchemeList, VistaTakesTwentySchemesAtMost) {
     main.Settle(p);
     ASSERT_EQ(view.Items.size(), 20u);
     EXPECT_EQ(view.Items.back(), L"Plan 19");
-    EXPECT_EQ(p.SchemeCount, 20);
-    EXPECT_EQ(p.Schemes[19].Name, L"Plan 19");
+    EXPECT_EQ(p.Schemes()[19].Name, L"Plan 19");
     // The active scheme was left out: item 0 is selected and queried.
     EXPECT_EQ(view.Selected, 0);
-    EXPECT_EQ(p.ActiveSchemeIndex, 0);
-    EXPECT_EQ(p.ActiveSchemeName, L"");
+    EXPECT_EQ(p.ActiveSchemeIndex(), 0);
+    EXPECT_EQ(p.ActiveSchemeName(), L"");
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(NumberedGuid(0))}));
 
-    // Records beyond the count keep what the earlier refresh left there.
+    // Records beyond the count keep what the earlier refresh left there, and
+    // are never read.
     runner.Outputs[List] = Output({SchemeLine(NumberedGuid(7), L"Only")});
     p.Refresh();
     main.Settle(p);
-    EXPECT_EQ(p.SchemeCount, 1);
-    EXPECT_EQ(p.Schemes[0].Name, L"Only");
-    EXPECT_EQ(p.Schemes[1].Name, L"Plan 1");
+    EXPECT_EQ(view.Items, std::vector<std::wstring>{L"Only"});
+    EXPECT_EQ(p.Schemes()[0].Name, L"Only");
+    EXPECT_EQ(p.Schemes()[1].Name, L"Plan 1");
+    runner.Commands.clear();
+    view.Pick(p, 1);
+    main.Settle(p);
+    EXPECT_TRUE(runner.Commands.empty());
 }
 
 TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst) {
@@ -194,8 +198,8 @@ TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst)
     ActivePlanPresenter& p = Page(62);
     p.Refresh();
     main.Settle(p);
-    EXPECT_EQ(p.ActiveSchemeIndex, 2);
-    EXPECT_EQ(p.ActiveSchemeName, L"Three");
+    EXPECT_EQ(p.ActiveSchemeIndex(), 2);
+    EXPECT_EQ(p.ActiveSchemeName(), L"Three");
     EXPECT_EQ(view.Selected, 2);
 
     runner.Outputs[List] =
@@ -203,8 +207,8 @@ TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst)
     runner.Commands.clear();
     p.Refresh();
     main.Settle(p);
-    EXPECT_EQ(p.ActiveSchemeIndex, 0);
-    EXPECT_EQ(p.ActiveSchemeName, L"");
+    EXPECT_EQ(p.ActiveSchemeIndex(), 0);
+    EXPECT_EQ(p.ActiveSchemeName(), L"");
     EXPECT_EQ(view.Selected, 0);
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(NumberedGuid(1))}));
 }
@@ -213,18 +217,19 @@ TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {
     for (const std::wstring& output :
          {std::wstring(), std::wstring(L"'powercfg' is not recognized.\r\n"),
           Output({L"", L"Existing Power Schemes (* Active)", L"-----"})}) {
+        VistaFixtures();
+        ActivePlanPresenter& p = Page(61);
+        p.Refresh(); // a list with an active scheme first
+        main.Settle(p);
         runner.Commands.clear();
         view.Values.fill(L"old");
         runner.Outputs[List] = output;
-        ActivePlanPresenter& p = Page(61);
-        p.ActiveSchemeName = L"old";
         p.Refresh();
         main.Settle(p);
         EXPECT_TRUE(view.Items.empty());
         EXPECT_EQ(view.Selected, -1);
-        EXPECT_EQ(p.SchemeCount, 0);
-        EXPECT_EQ(p.ActiveSchemeIndex, 0);
-        EXPECT_EQ(p.ActiveSchemeName, L"");
+        EXPECT_EQ(p.ActiveSchemeIndex(), 0);
+        EXPECT_EQ(p.ActiveSchemeName(), L"");
         EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
         EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
         // A pick with no schemes clears too, and no scheme is made active.
@@ -286,8 +291,9 @@ TEST_F(PlansSchemeList, VistaPickShowsThePickedSchemeWithoutActivatingIt) {
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(Balanced), Query(PowerSaver)}));
     EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 1 min");
     EXPECT_EQ(view.Value(ValueRow::ProcessorThrottle), L"0% - 0%");
-    EXPECT_EQ(p.ActiveSchemeIndex, 1);
-    EXPECT_EQ(p.ACValues[DisplaySlot], L"After 5 mins");
+    EXPECT_EQ(p.ActiveSchemeIndex(), 1);
+    p.ShowSource(PowerSource::Ac);
+    EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 5 mins");
 }
 
 TEST_F(PlansSchemeList, SetActiveRunsOnlyForAPickThatWasKept) {
@@ -333,10 +339,9 @@ TEST_F(PlansSchemeList, XpRefreshListsFromTheFourthLineAndSelectsTheQueriedName)
     EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"Home/Office Desk", L"Portable/Laptop",
                                                      L"Presentation", L"Always On",
                                                      L"Minimal Power Management", L"Max Battery"}));
-    EXPECT_EQ(p.SchemeCount, 6);
-    EXPECT_EQ(p.ActiveSchemeName, L"Portable/Laptop");
+    EXPECT_EQ(p.ActiveSchemeName(), L"Portable/Laptop");
     EXPECT_EQ(view.Selected, 1);
-    EXPECT_EQ(p.ActiveSchemeIndex, 1);
+    EXPECT_EQ(p.ActiveSchemeIndex(), 1);
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, QueryActive}));
     EXPECT_EQ(view.Values,
               (std::array<std::wstring, 6>{L"After 15 mins", L"After 30 mins", L"After 20 mins",
@@ -351,9 +356,9 @@ TEST_F(PlansSchemeList, XpNameMustMatchExactly) {
     ActivePlanPresenter& p = Page(52);
     p.Refresh();
     main.Settle(p);
-    EXPECT_EQ(p.ActiveSchemeName, L"portable/laptop");
+    EXPECT_EQ(p.ActiveSchemeName(), L"portable/laptop");
     EXPECT_EQ(view.Selected, 0);
-    EXPECT_EQ(p.ActiveSchemeIndex, 0);
+    EXPECT_EQ(p.ActiveSchemeIndex(), 0);
     EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 15 mins"); // the active scheme's query
 
     // The third item, exactly: the third is selected.
@@ -362,7 +367,7 @@ TEST_F(PlansSchemeList, XpNameMustMatchExactly) {
     p.Refresh();
     main.Settle(p);
     EXPECT_EQ(view.Selected, 2);
-    EXPECT_EQ(p.ActiveSchemeIndex, 2);
+    EXPECT_EQ(p.ActiveSchemeIndex(), 2);
 }
 
 TEST_F(PlansSchemeList, XpListOfThreeLinesOrNothingClearsTheLabelsAndQueriesNothing) {
@@ -375,7 +380,6 @@ TEST_F(PlansSchemeList, XpListOfThreeLinesOrNothingClearsTheLabelsAndQueriesNoth
         p.Refresh();
         main.Settle(p);
         EXPECT_TRUE(view.Items.empty());
-        EXPECT_EQ(p.SchemeCount, 0);
         EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{}));
         EXPECT_EQ(Commands(), (std::vector<std::wstring>{List}));
     }
@@ -390,7 +394,6 @@ TEST_F(PlansSchemeList, XpHasNoLimitAndListsAnErrorTextAsItems) {
     ActivePlanPresenter& p = Page(51);
     p.Refresh();
     main.Settle(p);
-    EXPECT_EQ(p.SchemeCount, 30);
     EXPECT_EQ(view.Items.size(), 30u);
     EXPECT_EQ(view.Selected, 0); // the query printed nothing: no name
 
@@ -408,7 +411,7 @@ TEST_F(PlansSchemeList, XpPickAndSetActivePassTheNameBetweenQuotes) {
     ActivePlanPresenter& p = Page(51);
     p.Refresh();
     main.Settle(p);
-    EXPECT_EQ(p.ActiveSchemeIndex, 1);
+    EXPECT_EQ(p.ActiveSchemeIndex(), 1);
 
     view.Values.fill(L"old");
     view.Pick(p, 2); // a name holding a double quote is never passed
@@ -430,7 +433,7 @@ TEST_F(PlansSchemeList, XpPickAndSetActivePassTheNameBetweenQuotes) {
     EXPECT_EQ(Commands().back(), L"powercfg.exe -SETACTIVE \"Max Battery\"");
     EXPECT_EQ(runner.Commands.back().Arguments,
               (std::vector<sys::CommandArgument>{{L"-SETACTIVE", false}, {L"Max Battery", true}}));
-    EXPECT_EQ(p.ActiveSchemeIndex, 1); // nothing is refreshed
+    EXPECT_EQ(p.ActiveSchemeIndex(), 1); // nothing is refreshed
 }
 
 TEST_F(PlansSchemeList, XpPickShowsTheQueriedValues) {
@@ -452,14 +455,30 @@ TEST_F(PlansSchemeList, XpPickShowsTheQueriedValues) {
 
 // --- other versions ----------------------------------------------------------
 
+TEST(PlansStyle, FollowsTheOsVersionCode) {
+    struct Case {
+        int code;
+        PlanStyle style;
+    };
+    const Case cases[] = {
+        {51, PlanStyle::Xp},    {52, PlanStyle::Xp},     {60, PlanStyle::Vista},
+        {61, PlanStyle::Vista}, {100, PlanStyle::Vista}, {0, PlanStyle::None},
+        {50, PlanStyle::None},  {53, PlanStyle::None},   {59, PlanStyle::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlanStyleFor(c.code), c.style) << c.code;
+    }
+}
+
 TEST_F(PlansSchemeList, OtherVersionsLeaveTheListAndLabelsAsTheyWere) {
     for (int code : {50, 40, 53, 59}) {
+        XpFixtures();
+        ActivePlanPresenter& p = Page(code);
+        p.ShowSource(PowerSource::Dc);
         view.Items = {L"kept"};
         view.Selected = 0;
         view.Values.fill(L"kept");
-        XpFixtures();
-        ActivePlanPresenter& p = Page(code);
-        p.ShowAC = false;
+        view.DCOn = false;
         p.Refresh();
         main.Settle(p);
         EXPECT_EQ(view.Items, std::vector<std::wstring>{L"kept"}) << code;
@@ -467,12 +486,15 @@ TEST_F(PlansSchemeList, OtherVersionsLeaveTheListAndLabelsAsTheyWere) {
         EXPECT_TRUE(runner.Commands.empty()) << code;
         EXPECT_TRUE(displays.Display.Policies.empty()) << code;
         EXPECT_TRUE(view.DCOn) << code; // the switch pictures are set all the same
-        EXPECT_EQ(p.ACValues[BrightnessSlot], L"None") << code;
         p.ActivateChosenScheme();
         main.Settle(p);
         view.Pick(p, 0);
         main.Settle(p);
         EXPECT_TRUE(runner.Commands.empty()) << code;
+        // The switch shows the XP rows, of nothing read but the refresh's "None".
+        p.ShowSource(PowerSource::Ac);
+        EXPECT_EQ(view.Values, (std::array<std::wstring, 6>{L"", L"", L"", L"", L"", L"None"}))
+            << code;
     }
 }
 

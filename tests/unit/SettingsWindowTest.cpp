@@ -575,7 +575,7 @@ TEST_F(SettingsWindowTest, ThePlanPageFillsAfterTheShowAndAlsoWhenHiddenMeanwhil
     Settle();
     EXPECT_EQ(Plans().SchemeList().ItemCount(), 3);
     EXPECT_EQ(Plans().ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 20 mins");
-    EXPECT_EQ(Plans().Presenter().ActiveSchemeName, L"Balanced");
+    EXPECT_EQ(Plans().Presenter().ActiveSchemeName(), L"Balanced");
 }
 
 TEST_F(SettingsWindowTest, KeyboardMovesThroughThePageAndSpaceTogglesASwitch) {

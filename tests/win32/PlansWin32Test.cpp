@@ -492,8 +492,10 @@ TEST(PlansWin32Brightness, WineGivesNoLevel) {
     page.OpenBrightnessDevice();
     page.Refresh();
     main.Settle(page);
-    EXPECT_EQ(page.ACValues[BrightnessSlot], L"None");
-    EXPECT_EQ(page.DCValues[BrightnessSlot], L"None");
+    for (PowerSource source : {PowerSource::Ac, PowerSource::Dc}) {
+        page.ShowSource(source);
+        EXPECT_EQ(view.Value(ValueRow::DisplayBrightness), L"None");
+    }
 }
 
 // Runs os_version_probe.exe, which Wine tells that it runs on `version`.
