@@ -43,6 +43,9 @@ public:
     void SchemePicked();
     // Run at every hide of the settings window: makes a different pick the active scheme.
     void ActivateChosenScheme();
+    // The session ends: what was asked for still runs, within `limit`, handing
+    // nothing back; nothing more is read.
+    void FinishWithin(std::chrono::milliseconds limit) { worker_.FinishWithin(limit); }
     // The AC or DC switch, by its picture or its caption.
     void ShowSource(PowerSource source);
     // Whether results asked for are still to come.

@@ -35,8 +35,11 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnCreate = [this](Component&) { FormCreate(); };
     OnShow = [this](Component&) { FormShow(); };
     OnHide = [this](Component&) { FormHide(); };
-    session_.SwitchChosenScheme = [this](CommitCause) {
+    session_.SwitchChosenScheme = [this](CommitCause cause) {
         activePlan_.Presenter().ActivateChosenScheme();
+        if (cause == CommitCause::SessionEnd) {
+            activePlan_.Presenter().FinishWithin(SessionEndSwitchLimit);
+        }
     };
     OnContrastChanged = [this](Component&) {
         ShowContrast();

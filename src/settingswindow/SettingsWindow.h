@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ class SettingsWindow : public toolkit::Form {
 public:
     enum class Page : std::uint8_t { ForcedActions = 1, OtherOptions = 2, ActivePlan = 3 };
 
+    // How long the end of a session waits for a scheme switch: within the time
+    // Windows gives a program to end before it tells the user it is holding up.
+    static constexpr std::chrono::milliseconds SessionEndSwitchLimit{4000};
     // In units.
     static constexpr int WindowWidth = 571;
     static constexpr int WindowHeight = 430;

@@ -152,4 +152,33 @@ TEST_F(PlansWorker, AQueuedSchemeChangeStillRunsWhenThePageGoesAway) {
     EXPECT_EQ(runner.Started().size(), 5u);
 }
 
+// The session ends: the main thread waits for the switch, within its limit,
+// and no read comes back to a page that is going away.
+TEST_F(PlansWorker, AtTheSessionsEndTheQueuedSwitchRunsBeforeTheWaitEnds) {
+    ShownOnce();
+    page->Refresh();
+    view.Selected = 2;
+    page->ActivateChosenScheme();
+    std::jthread letter([this] {
+        std::this_thread::sleep_for(50ms);
+        runner.Let(3);
+    });
+    const std::vector<std::wstring> shown = view.Items;
+    page->FinishWithin(20s);
+    EXPECT_EQ(runner.Started().size(), 5u);
+    EXPECT_EQ(runner.Started().back(), SetSaver);
+    EXPECT_FALSE(page->Busy());
+    main.Settle(*page);
+    EXPECT_EQ(view.Items, shown);
+}
+
+TEST_F(PlansWorker, AtTheSessionsEndASwitchThatHangsIsGivenUpAtTheLimit) {
+    ShownOnce();
+    view.Selected = 2;
+    page->ActivateChosenScheme();
+    page->FinishWithin(10ms);
+    EXPECT_TRUE(page->Busy());
+    runner.Let(1); // so that the page can go
+}
+
 } // namespace
