@@ -3,6 +3,18 @@
 #include "settings/WakeDelayText.h"
 #include "toolkit/Application.h"
 
+namespace {
+
+// The delay of a wake-up that is switched on, as typed.
+std::optional<std::uint32_t> WakeDelay(bool wakeUp, const std::wstring& typed) {
+    if (!wakeUp) {
+        return std::nullopt;
+    }
+    return ParseWakeDelay(typed);
+}
+
+} // namespace
+
 PowerCommands::PowerCommands(const ToolbarSession& session, sys::System& system,
                              toolkit::Application& application)
     : session_(session), system_(system), application_(application),
@@ -10,26 +22,37 @@ PowerCommands::PowerCommands(const ToolbarSession& session, sys::System& system,
           [&application](std::function<void()> work, std::stop_token stop) {
               return application.RunOnMainThread(std::move(work), stop);
           },
-          system.Power, system.Waitables) {}
+          system.Power, system.Waitables) {
+    manager_.OnWakeUp = [this](WakeUpThread&) { WokeUp(); };
+}
+
+AllowedActions PowerCommands::LookUpAllowedActions() {
+    modernStandby_ = manager_.HasModernStandby();
+    return {modernStandby_ || manager_.IsSuspendAllowed(), manager_.IsHibernateAllowed()};
+}
 
 void PowerCommands::StandBy() {
-    const bool force = session_.Options.ForceStandBy;
-    if (session_.Options.WakeFromStandBy) {
-        ArmWakeUpThen(ParseWakeDelay(session_.Draft.StandByWakeText),
-                      [this, force] { manager_.Suspend(force); });
-    } else {
-        manager_.Suspend(force);
+    const auto wakeDelay =
+        WakeDelay(session_.Options.WakeFromStandBy, session_.Draft.StandByWakeText);
+    if (modernStandby_) {
+        // Windows enters it once the display is off, and says nothing when it
+        // ends; nothing waits for that. The force switch has no meaning here.
+        GoDown(nullptr, wakeDelay, true, [this] {
+            system_.Commands.TurnDisplayOff(application_.Handle());
+            return true;
+        });
+        return;
     }
+    const bool force = session_.Options.ForceStandBy;
+    GoDown(&standByPending_, wakeDelay, false, [this, force] { return manager_.Suspend(force); });
 }
 
 void PowerCommands::Hibernate() {
+    const auto wakeDelay =
+        WakeDelay(session_.Options.WakeFromHibernate, session_.Draft.HibernateWakeText);
     const bool force = session_.Options.ForceHibernate;
-    if (session_.Options.WakeFromHibernate) {
-        ArmWakeUpThen(ParseWakeDelay(session_.Draft.HibernateWakeText),
-                      [this, force] { manager_.Hibernate(force); });
-    } else {
-        manager_.Hibernate(force);
-    }
+    GoDown(&hibernatePending_, wakeDelay, false,
+           [this, force] { return manager_.Hibernate(force); });
 }
 
 void PowerCommands::LockStation() {
@@ -65,9 +88,58 @@ void PowerCommands::OpenHelpPage(WindowId owner) {
     system_.Shell.Open(owner, HelpPageAddress);
 }
 
-void PowerCommands::ArmWakeUpThen(std::uint32_t seconds, std::function<void()> transition) {
-    // Refused while a timer is armed: the earlier due time stays, and is
-    // already armed, so the transition follows at once.
-    manager_.StartWakeUpTimer(seconds);
-    manager_.AfterWakeUpTimerArming(std::move(transition));
+void PowerCommands::MachineResumed() {
+    standByPending_ = false;
+    hibernatePending_ = false;
+}
+
+void PowerCommands::UserResumed() {
+    MachineResumed();
+    manager_.StopWakeUpTimerBeforeDue();
+}
+
+void PowerCommands::GoDown(bool* pending, std::optional<std::uint32_t> wakeDelay,
+                           bool displayOnAtWakeUp, const std::function<bool()>& transition) {
+    // A second press, as of a double click, would put the machine back to
+    // sleep as soon as it is up.
+    if (pending && *pending) {
+        return;
+    }
+    bool armedHere = false;
+    if (wakeDelay) {
+        switch (manager_.StartWakeUpTimer(*wakeDelay)) {
+        case WakeUpArming::Armed:
+            armedHere = true;
+            displayOnAtWakeUp_ = displayOnAtWakeUp;
+            break;
+        case WakeUpArming::CannotWake:
+            // The user counts on the wake-up: the machine stays up instead.
+            if (ShowNotice) {
+                ShowNotice(L"This machine cannot wake itself",
+                           L"Its timers cannot bring it back from sleep, so it stays on. "
+                           L"Wake Up can be switched off in Settings.");
+            }
+            return;
+        case WakeUpArming::Refused: // the one armed keeps its due time
+        case WakeUpArming::Failed:
+            break;
+        }
+    }
+    if (pending) {
+        *pending = true;
+    }
+    if (!transition()) {
+        if (pending) {
+            *pending = false;
+        }
+        if (armedHere) {
+            manager_.StopWakeUpTimer();
+        }
+    }
+}
+
+void PowerCommands::WokeUp() {
+    if (displayOnAtWakeUp_) {
+        system_.Commands.TurnDisplayOn();
+    }
 }

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "base/WindowId.h"
 #include "power/PowerManager.h"
 #include "session/ToolbarSession.h"
+#include "settingswindow/ForcedActionsPage.h"
 #include "system/System.h"
 
 namespace toolkit {
@@ -18,15 +21,18 @@ inline constexpr wchar_t HelpPageAddress[] = L"https://github.com/brenholt/orval
 
 // The ten power commands of the toolbar, each run alike by its button and its
 // tray menu item. They read the force and wake-up options and the wake-up
-// fields as typed at the moment they run, and ignore every result.
+// fields as typed at the moment they run, and ignore the results of all but
+// stand-by and hibernation.
 class PowerCommands {
 public:
     PowerCommands(const ToolbarSession& session, sys::System& system,
                   toolkit::Application& application);
 
-    // The program's power manager, also asked whether stand-by and hibernation
-    // are possible.
+    // The program's power manager.
     PowerManager& Manager() { return manager_; }
+    // Stand By and Hibernate as the machine allows them, asked once at start-up.
+    // Where the machine sleeps in Modern Standby, Stand By enters that.
+    AllowedActions LookUpAllowedActions();
 
     void StandBy();
     void Hibernate();
@@ -40,14 +46,31 @@ public:
     void PressMuteKey();
     void OpenHelpPage(WindowId owner);
 
+    // The machine is back (from any resume, or the session unlocked): the
+    // transitions asked for before are over.
+    void MachineResumed();
+    // A person brought the machine back: a wake-up still to come has lost its purpose.
+    void UserResumed();
+
+    // Tells the user something the toolbar cannot show on its buttons.
+    std::function<void(const std::wstring& title, const std::wstring& text)> ShowNotice;
+
 private:
-    // Arms the wake-up, then makes the power transition once it is armed (the
-    // machine must not go down before) or the bounded wait for it is over,
-    // without holding the message loop meanwhile.
-    void ArmWakeUpThen(std::uint32_t seconds, std::function<void()> transition);
+    // Arms the wake-up if one is asked for, then runs the transition, unless
+    // the same transition still waits for the machine to come back (`pending`,
+    // null where nothing waits) or no timer can wake the machine. A transition
+    // that fails takes the wake-up armed for it away.
+    void GoDown(bool* pending, std::optional<std::uint32_t> wakeDelay, bool displayOnAtWakeUp,
+                const std::function<bool()>& transition);
+    void WokeUp();
 
     const ToolbarSession& session_;
     sys::System& system_;
     toolkit::Application& application_;
     PowerManager manager_;
+    bool modernStandby_ = false;
+    bool standByPending_ = false;
+    bool hibernatePending_ = false;
+    // The armed wake-up ends a Modern Standby, which leaves the display off.
+    bool displayOnAtWakeUp_ = false;
 };

@@ -30,7 +30,11 @@ bool Program::Start() {
     Application.Title = ProgramName;
     // The settings window is made when it is first shown.
     Toolbar = &Application.CreateForm<ToolbarWindow>(Session, system_);
-    Toolbar->OnSessionResumed = [this](toolkit::Component&) { hotKeyAndHook_.Renew(); };
+    Toolbar->OnSessionResumed = [this](toolkit::Component&) {
+        hotKeyAndHook_.Renew();
+        Toolbar->Commands().MachineResumed();
+    };
+    Toolbar->OnUserResumed = [this](toolkit::Component&) { Toolbar->Commands().UserResumed(); };
     StartUp();
     return true;
 }
@@ -44,8 +48,7 @@ void Program::StartUp() {
         Application.Terminate();
         return;
     }
-    PowerManager& power = Toolbar->Commands().Manager();
-    Toolbar->EnableActions({power.IsSuspendAllowed(), power.IsHibernateAllowed()});
+    Toolbar->EnableActions(Toolbar->Commands().LookUpAllowedActions());
     if (!LoadOptions()) {
         // The toolbar keeps its undocked place and opacity, no countdown runs,
         // and neither the tray icon nor the shortcut is touched.

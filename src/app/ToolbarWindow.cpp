@@ -72,6 +72,9 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     trayIcon_.PopupMenu = &trayMenu_;
     trayIcon_.OnClick = [this](Component&) { OnTrayClick(); };
     trayIcon_.OnKeySelect = [this](Component&) { OnTrayKeySelect(); };
+    commands_.ShowNotice = [this](const std::wstring& title, const std::wstring& text) {
+        trayIcon_.ShowBalloon(title, text);
+    };
 }
 
 void ToolbarWindow::BuildCommandSurface() {

@@ -10,14 +10,9 @@ PowerManager::PowerManager(MainThreadRunner runOnMainThread, sys::PowerCalls& ca
 
 PowerManager::~PowerManager() {
     // The threads refer to this manager. Ask them all to end, then join them.
-    // A timer thread that ends settles its arming, which ends the waits for it.
-    for (const auto& wait : armingWaits_) {
-        wait->Thread.request_stop();
-    }
     for (const auto& thread : threads_) {
         thread->RequestEnd();
     }
-    armingWaits_.clear();
     for (const auto& thread : threads_) {
         thread->Join();
     }
@@ -29,6 +24,10 @@ bool PowerManager::IsSuspendAllowed() {
 
 bool PowerManager::IsHibernateAllowed() {
     return calls_.IsHibernateAllowed();
+}
+
+bool PowerManager::HasModernStandby() {
+    return calls_.HasModernStandby();
 }
 
 bool PowerManager::Suspend(bool force) {
@@ -59,56 +58,38 @@ bool PowerManager::Logoff(bool force) {
     return calls_.EndSession(sys::ExitKind::LogOff, force);
 }
 
-bool PowerManager::StartWakeUpTimer(std::uint32_t interval) {
-    if (wakeUpTimerEnabled_) {
-        return false;
+WakeUpArming PowerManager::StartWakeUpTimer(std::uint32_t interval) {
+    if (IsWakeUpTimerEnabled()) {
+        return WakeUpArming::Refused;
     }
     std::erase_if(threads_, [](const auto& thread) { return thread->Ended(); });
-    auto thread = std::make_shared<WakeUpThread>(
-        objects_, wakeUpTimerEnabled_,
+    auto timer = objects_.CreateSynchronizationTimer();
+    const auto due = WakeUpDueTime(objects_, interval);
+    const sys::TimerArming arming = due ? timer->Set(*due, 0, true) : sys::TimerArming::Failed;
+    if (arming == sys::TimerArming::Failed) {
+        return WakeUpArming::Failed;
+    }
+    if (arming == sys::TimerArming::ArmedCannotWake) {
+        // Its expiry would come only once the machine is up again: no use.
+        timer->Cancel();
+        return WakeUpArming::CannotWake;
+    }
+    latest_ = std::make_shared<WakeUpThread>(
+        objects_, std::move(timer), *due,
         [this](WakeUpThread& sender) {
             if (OnWakeUp) {
                 OnWakeUp(sender);
             }
         },
         runOnMainThread_);
-    threads_.push_back(thread);
-    latest_ = thread;
-    thread->SetInterval(interval);
-    thread->Start();
-    return true;
+    threads_.push_back(latest_);
+    return WakeUpArming::Armed;
 }
 
 bool PowerManager::StopWakeUpTimer() {
-    if (!wakeUpTimerEnabled_) {
-        return false;
-    }
-    // Every thread that has not ended is asked, not just the latest: when two
-    // starts overlapped, the armed timer may belong to the earlier thread.
-    // Thread objects live until joined, so a stop never reaches a destroyed one.
-    for (const auto& thread : threads_) {
-        if (!thread->Ended()) {
-            thread->Stop();
-        }
-    }
-    return true;
+    return latest_ && latest_->Stop();
 }
 
-bool PowerManager::WaitForWakeUpTimerArming(std::chrono::milliseconds limit) {
-    return latest_ && latest_->WaitForArming(limit) == WakeUpThread::Arming::Armed;
-}
-
-void PowerManager::AfterWakeUpTimerArming(std::function<void()> then,
-                                          std::chrono::milliseconds limit) {
-    std::erase_if(armingWaits_, [](const auto& wait) { return wait->Done.load(); });
-    auto wait = std::make_unique<ArmingWait>();
-    wait->Thread = std::jthread([this, &done = wait->Done, thread = latest_, then = std::move(then),
-                                 limit](std::stop_token stop) {
-        if (thread) {
-            thread->WaitForArming(limit);
-        }
-        runOnMainThread_(then, stop);
-        done = true;
-    });
-    armingWaits_.push_back(std::move(wait));
+bool PowerManager::StopWakeUpTimerBeforeDue() {
+    return IsWakeUpTimerEnabled() && objects_.UtcNow() < latest_->DueUtc() && StopWakeUpTimer();
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "power/MainThreadRunner.h"
@@ -13,14 +9,19 @@
 #include "system/PowerCalls.h"
 #include "system/WaitableObjects.h"
 
+// What became of a request for a wake-up.
+enum class WakeUpArming {
+    Armed,
+    Refused,    // one is armed already, and keeps its due time
+    CannotWake, // this machine cannot be woken by a timer: nothing is armed
+    Failed,     // the system armed nothing
+};
+
 // The machine's power and log-on actions, and a timer that wakes the machine
 // from stand-by or hibernation. Every action reports only whether the system
 // did it; one that is not possible on this machine reads as refused.
 class PowerManager {
 public:
-    // How long WaitForWakeUpTimerArming waits at most unless told otherwise.
-    static constexpr std::chrono::milliseconds WakeUpArmingLimit{3000};
-
     PowerManager(MainThreadRunner runOnMainThread, sys::PowerCalls& calls,
                  sys::WaitableObjects& objects);
     PowerManager(const PowerManager&) = delete;
@@ -30,6 +31,7 @@ public:
 
     bool IsSuspendAllowed();
     bool IsHibernateAllowed();
+    bool HasModernStandby();
     bool Suspend(bool force);
     bool Hibernate(bool force);
     bool LockWorkStation();
@@ -38,23 +40,15 @@ public:
     bool Reboot(bool force);
     bool Logoff(bool force);
 
-    // Starts a thread that arms a timer to wake the machine `interval` seconds
-    // from the moment it arms it; returns at once, before the arming. False, and
-    // nothing done, while a timer is armed.
-    bool StartWakeUpTimer(std::uint32_t interval);
-    // Asks the armed timer's thread to cancel it and end. False when none is armed.
+    // Arms a timer to wake the machine `interval` seconds from now, at once, and
+    // starts a thread that waits for its expiry. One at a time.
+    WakeUpArming StartWakeUpTimer(std::uint32_t interval);
+    // Cancels the armed timer. False when none is armed.
     bool StopWakeUpTimer();
-    bool IsWakeUpTimerEnabled() const { return wakeUpTimerEnabled_; }
-    // Waits, at most `limit`, until the most recently started timer thread has
-    // armed its timer or failed to: a stand-by or hibernation must not begin
-    // before the wake-up is armed. True when it was armed.
-    bool WaitForWakeUpTimerArming(std::chrono::milliseconds limit = WakeUpArmingLimit);
-    // Returns at once; `then` runs on the main thread once the most recently
-    // started timer thread has armed its timer or failed to, or after `limit`,
-    // so that a stand-by or hibernation follows the arming without the main
-    // thread waiting for it.
-    void AfterWakeUpTimerArming(std::function<void()> then,
-                                std::chrono::milliseconds limit = WakeUpArmingLimit);
+    // Cancels the armed timer unless its due time has come: a wake-up that has
+    // come needs no stopping, and its report is still to follow.
+    bool StopWakeUpTimerBeforeDue();
+    bool IsWakeUpTimerEnabled() const { return latest_ && latest_->Armed(); }
     // The most recently started timer thread, if any.
     const std::shared_ptr<WakeUpThread>& LatestWakeUpThread() const { return latest_; }
 
@@ -63,17 +57,11 @@ public:
     WakeUpEvent OnWakeUp;
 
 private:
-    std::atomic<bool> wakeUpTimerEnabled_ = false; // written by the timer threads
     MainThreadRunner runOnMainThread_;
     sys::PowerCalls& calls_;
     sys::WaitableObjects& objects_;
-    // Every thread started here that has not been joined yet.
+    // Every thread started here that has not been joined yet: one that has
+    // expired may still wait for the main thread to take its report.
     std::vector<std::shared_ptr<WakeUpThread>> threads_;
     std::shared_ptr<WakeUpThread> latest_;
-    // The waits for an arming not yet joined.
-    struct ArmingWait {
-        std::atomic<bool> Done = false;
-        std::jthread Thread;
-    };
-    std::vector<std::unique_ptr<ArmingWait>> armingWaits_;
 };

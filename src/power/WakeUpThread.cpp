@@ -6,11 +6,12 @@ std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::u
     return objects.LocalFileTimeToFileTime(local);
 }
 
-WakeUpThread::WakeUpThread(sys::WaitableObjects& objects, std::atomic<bool>& armed,
+WakeUpThread::WakeUpThread(sys::WaitableObjects& objects,
+                           std::unique_ptr<sys::WaitableTimer> armedTimer, sys::FileTime dueUtc,
                            WakeUpEvent onWakeUp, MainThreadRunner runOnMainThread)
-    : objects_(objects), armed_(armed), onWakeUp_(std::move(onWakeUp)),
-      runOnMainThread_(std::move(runOnMainThread)), startEvent_(objects.CreateAutoResetEvent()),
-      stopEvent_(objects.CreateAutoResetEvent()), timer_(objects.CreateSynchronizationTimer()),
+    : objects_(objects), timer_(std::move(armedTimer)), dueUtc_(dueUtc),
+      onWakeUp_(std::move(onWakeUp)), runOnMainThread_(std::move(runOnMainThread)),
+      stopEvent_(objects.CreateAutoResetEvent()),
       thread_([this](std::stop_token stop) { Execute(stop); }) {}
 
 WakeUpThread::~WakeUpThread() {
@@ -18,73 +19,31 @@ WakeUpThread::~WakeUpThread() {
     Join();
 }
 
-void WakeUpThread::Start() {
-    startEvent_->Set();
-}
-
-void WakeUpThread::Stop() {
+bool WakeUpThread::Stop() {
+    if (!armed_.exchange(false)) {
+        return false;
+    }
     stopEvent_->Set();
+    return true;
 }
 
 void WakeUpThread::Execute(std::stop_token stop) {
-    // In this order, so that a start request wins over a stop request, and a
-    // stop request over an expiry, when they come together.
-    sys::Waitable* const objects[] = {startEvent_.get(), stopEvent_.get(), timer_.get()};
-    while (!terminated_ && !stop.stop_requested()) {
-        const auto signalled = objects_.WaitForAny(objects);
-        if (!signalled) {
-            break; // an object could not be made, and every further wait would fail too
+    // In this order, so that a stop request wins over an expiry that came with it.
+    sys::Waitable* const objects[] = {stopEvent_.get(), timer_.get()};
+    const auto signalled = objects_.WaitForAny(objects);
+    if (signalled == 1u) {
+        // Unless a stop request took the wake-up as it expired.
+        if (armed_.exchange(false)) {
+            runOnMainThread_([this] { onWakeUp_(*this); }, stop);
         }
-        switch (*signalled) {
-        case 0:
-            Arm();
-            break;
-        case 1:
-            armed_ = false;
-            timer_->Cancel();
-            Terminate();
-            break;
-        case 2:
-            Terminate();
-            armed_ = false;
-            runOnMainThread_([this] { DoWakeUp(); }, stop);
-            break;
-        }
+    } else {
+        // Stopped, or a wait that cannot work: no wake-up is left behind.
+        armed_ = false;
+        timer_->Cancel();
     }
     std::lock_guard lock(stateMutex_);
-    if (arming_ == Arming::Pending) {
-        arming_ = Arming::Failed;
-    }
     ended_ = true;
     stateChanged_.notify_all();
-}
-
-void WakeUpThread::Arm() {
-    const auto due = WakeUpDueTime(objects_, interval_);
-    if (due && timer_->Set(*due, 0, true)) {
-        armed_ = true;
-        Settle(Arming::Armed);
-    } else {
-        // Nothing is armed: end, so that the next request is not refused.
-        Terminate();
-        Settle(Arming::Failed);
-    }
-}
-
-void WakeUpThread::DoWakeUp() {
-    onWakeUp_(*this);
-}
-
-void WakeUpThread::Settle(Arming arming) {
-    std::lock_guard lock(stateMutex_);
-    arming_ = arming;
-    stateChanged_.notify_all();
-}
-
-WakeUpThread::Arming WakeUpThread::WaitForArming(std::chrono::milliseconds limit) {
-    std::unique_lock lock(stateMutex_);
-    stateChanged_.wait_for(lock, limit, [this] { return arming_ != Arming::Pending; });
-    return arming_;
 }
 
 bool WakeUpThread::WaitUntilEnded(std::chrono::milliseconds limit) {

@@ -23,33 +23,26 @@ using WakeUpEvent = std::function<void(WakeUpThread& sender)>;
 // to the millisecond, plus the interval, given to the system as UTC.
 std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::uint32_t interval);
 
-// One wake-up: a thread that waits for its start request, arms a waitable timer
-// that can wake the machine, and then either cancels it on a stop request or
-// reports its expiry on the main thread. It is never armed twice.
+// One armed wake-up: a thread that waits on a timer armed before it started,
+// and then either cancels it on a stop request or reports its expiry on the
+// main thread. It is never armed again.
 class WakeUpThread {
 public:
-    enum class Arming { Pending, Armed, Failed };
-
-    // Makes the start and stop events and the timer, and starts the thread.
-    // `armed` is the owner's flag, set while this thread's timer is armed;
-    // `onWakeUp` runs on the main thread, through `runOnMainThread`, when it
-    // expires.
-    WakeUpThread(sys::WaitableObjects& objects, std::atomic<bool>& armed, WakeUpEvent onWakeUp,
-                 MainThreadRunner runOnMainThread);
+    // Makes the stop event and starts the thread. `onWakeUp` runs on the main
+    // thread, through `runOnMainThread`, when the timer expires.
+    WakeUpThread(sys::WaitableObjects& objects, std::unique_ptr<sys::WaitableTimer> armedTimer,
+                 sys::FileTime dueUtc, WakeUpEvent onWakeUp, MainThreadRunner runOnMainThread);
     WakeUpThread(const WakeUpThread&) = delete;
     WakeUpThread& operator=(const WakeUpThread&) = delete;
     ~WakeUpThread();
 
-    // The delay in seconds, counted from the arming. Set it before Start: the
-    // start event hands it over to the thread.
-    std::uint32_t Interval() const { return interval_; }
-    void SetInterval(std::uint32_t interval) { interval_ = interval; }
+    sys::FileTime DueUtc() const { return dueUtc_; }
+    // From the arming until a stop request or the expiry.
+    bool Armed() const { return armed_; }
+    // Cancels the wake-up: no report follows. False when it is no longer armed,
+    // for it expired or was stopped before.
+    bool Stop();
 
-    void Start();
-    void Stop();
-
-    // Waits at most `limit` for the arming to come out either way.
-    Arming WaitForArming(std::chrono::milliseconds limit);
     // Waits at most `limit` for the thread to end; true when it has.
     bool WaitUntilEnded(std::chrono::milliseconds limit);
     bool Ended() const;
@@ -61,24 +54,19 @@ public:
 
 private:
     void Execute(std::stop_token stop);
-    void Arm();
-    void DoWakeUp();
-    void Terminate() { terminated_ = true; }
-    void Settle(Arming arming);
 
     sys::WaitableObjects& objects_;
-    std::atomic<bool>& armed_;
+    std::unique_ptr<sys::WaitableTimer> timer_;
+    const sys::FileTime dueUtc_;
     WakeUpEvent onWakeUp_;
     MainThreadRunner runOnMainThread_;
-    std::uint32_t interval_ = 0;
-    std::unique_ptr<sys::Event> startEvent_;
     std::unique_ptr<sys::Event> stopEvent_;
-    std::unique_ptr<sys::WaitableTimer> timer_;
-    bool terminated_ = false; // the thread's own
+    // Taken whole by whichever comes first, the stop request or the expiry, so
+    // that a stopped wake-up is never reported.
+    std::atomic<bool> armed_ = true;
 
     mutable std::mutex stateMutex_;
     std::condition_variable stateChanged_;
-    Arming arming_ = Arming::Pending;
     bool ended_ = false;
 
     std::jthread thread_; // last: starts once everything above is made

@@ -21,6 +21,9 @@ public:
 
     virtual bool IsSuspendAllowed() = 0;
     virtual bool IsHibernateAllowed() = 0;
+    // The machine sleeps only in the low-power idle of a running system (Modern
+    // Standby), entered by turning the display off, instead of stand-by.
+    virtual bool HasModernStandby() = 0;
     virtual bool LockWorkStation() = 0;
     virtual bool EndSession(ExitKind kind, bool force) = 0;
     // Stand-by, or with `hibernate` hibernation, without asking first whether

@@ -14,6 +14,9 @@ public:
     // Sends the display-off command to `window`, whose default handling turns
     // the displays off.
     virtual void TurnDisplayOff(WindowId window) = 0;
+    // Brings the displays back on, as after a wake-up that the system made
+    // without turning them on.
+    virtual void TurnDisplayOn() = 0;
 };
 
 } // namespace sys

@@ -22,13 +22,17 @@ public:
     virtual bool Set() = 0;
 };
 
+// What became of a request to arm a timer. A machine that cannot be woken by
+// a timer still arms it, but its expiry will not bring the machine back.
+enum class TimerArming { Failed, Armed, ArmedCannotWake };
+
 // An unnamed timer that resets itself when a wait takes its expiry.
 class WaitableTimer : public Waitable {
 public:
     // Arms the timer for an absolute UTC due time; with a period it repeats
     // every `periodMs`; with `resume` its expiry brings the machine out of
-    // stand-by or hibernation.
-    virtual bool Set(FileTime dueUtc, std::int32_t periodMs, bool resume) = 0;
+    // stand-by or hibernation, where the machine allows that.
+    virtual TimerArming Set(FileTime dueUtc, std::int32_t periodMs, bool resume) = 0;
     virtual bool Cancel() = 0;
 };
 
@@ -45,6 +49,8 @@ public:
 
     // The local date and time now, to the millisecond.
     virtual FileTime LocalNow() = 0;
+    // The UTC date and time now.
+    virtual FileTime UtcNow() const = 0;
     // Local time to UTC, by the offset from UTC in force now.
     virtual std::optional<FileTime> LocalFileTimeToFileTime(FileTime local) = 0;
 };

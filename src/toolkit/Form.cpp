@@ -311,6 +311,10 @@ void Form::SessionResumed() {
     Fire(OnSessionResumed);
 }
 
+void Form::ResumedByUser() {
+    Fire(OnUserResumed);
+}
+
 void Form::DisplayChanged() {
     Fire(OnDisplayChanged);
 }
@@ -347,7 +351,6 @@ void Form::DpiChanged(int dpi, const Bounds& suggested) {
 void Form::SessionEnding() {
     Fire(OnSessionEnding);
 }
-
 
 void Form::Fire(const NotifyEvent& event) {
     if (event) {

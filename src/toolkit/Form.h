@@ -109,6 +109,9 @@ public:
     // Resume from stand-by or hibernation, or the session unlocked; only for a
     // form whose CreateParams ask for SessionNotifications.
     NotifyEvent OnSessionResumed;
+    // After OnSessionResumed, when a person brought the machine back; only for
+    // a form whose CreateParams ask for SessionNotifications.
+    NotifyEvent OnUserResumed;
     // The monitors, their resolution or a work area changed.
     NotifyEvent OnDisplayChanged;
     // High contrast was switched on or off, or its colours changed; the window
@@ -167,6 +170,7 @@ private:
     void FocusLost() override;
     void HotKeyPressed(int id) override;
     void SessionResumed() override;
+    void ResumedByUser() override;
     void DisplayChanged() override;
     void SystemColorsChanged() override;
     void DpiChanged(int dpi, const Bounds& suggested) override;

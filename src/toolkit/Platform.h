@@ -45,6 +45,9 @@ public:
     // The machine resumed from stand-by or hibernation, or the session was
     // unlocked (for windows created with SessionNotifications).
     virtual void SessionResumed() = 0;
+    // The machine resumed because a person brought it back, not only for a
+    // timer or a device; it comes after SessionResumed.
+    virtual void ResumedByUser() = 0;
     // The monitors, their resolution or a work area changed.
     virtual void DisplayChanged() = 0;
     // High contrast was switched on or off, or the system colours changed.
@@ -182,6 +185,8 @@ public:
     // Opens a pop-up menu at the pointer, or at the icon when the keyboard asked
     // for it; a choice comes back as MenuItemChosen.
     virtual void ShowMenu(const std::vector<MenuEntry>& entries) = 0;
+    // A notice in a balloon at the icon, while the icon is shown.
+    virtual void ShowBalloon(const std::wstring& title, const std::wstring& text) = 0;
 };
 
 // A back end of the toolkit: Win32 for the product, headless for tests.

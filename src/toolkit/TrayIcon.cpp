@@ -29,6 +29,12 @@ void TrayIcon::SetVisible(bool visible) {
     }
 }
 
+void TrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text) {
+    if (visible_) {
+        native_->ShowBalloon(title, text);
+    }
+}
+
 void TrayIcon::Clicked() {
     if (OnClick) {
         application_.Dispatch([this] { OnClick(*this); });

@@ -26,6 +26,8 @@ public:
     void SetHint(const std::wstring& hint);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // A notice in a balloon at the icon; none while the icon is hidden.
+    void ShowBalloon(const std::wstring& title, const std::wstring& text);
 
     // Not owned; null for no menu.
     toolkit::PopupMenu* PopupMenu = nullptr;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/PowerCommands.h"
 #include "system/fake/FakeSystem.h"
@@ -12,7 +9,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using Calls = std::vector<std::string>;
 
 constexpr WindowId ToolbarWindow = 0x5000;
@@ -31,27 +27,7 @@ std::string Narrow(const std::wstring& text) {
 struct Machine {
     Machine() { fakes.Power.Calls.clear(); } // what the manager's creation asked
 
-    // Runs a command, then processes messages until the power transition that
-    // follows a wake-up's arming has come back to the main thread.
-    void Run(const std::function<void(PowerCommands&)>& command) {
-        const auto transitions = [this] {
-            return std::count_if(fakes.Power.Calls.begin(), fakes.Power.Calls.end(),
-                                 [](const std::string& call) {
-                                     return call.starts_with("SetSuspendState");
-                                 });
-        };
-        const auto before = transitions();
-        command(commands);
-        const auto limit = std::chrono::steady_clock::now() + 20s;
-        while (commands.Manager().LatestWakeUpThread() && transitions() == before) {
-            platform.ProcessPendingMessages();
-            if (std::chrono::steady_clock::now() > limit) {
-                ADD_FAILURE() << "the machine never went down";
-                return;
-            }
-            std::this_thread::yield();
-        }
-    }
+    void Run(const std::function<void(PowerCommands&)>& command) { command(commands); }
 
     // The options as stored, the fields showing them.
     void Stored(const std::function<void(Settings&)>& change) {
@@ -237,20 +213,13 @@ TEST(PowerCommands, TheWakeUpIsArmedBeforeTheMachineGoesDown) {
             s.StandByWakeDelay = 60;
             s.HibernateWakeDelay = 60;
         });
-        // The timer thread is slow to arm: the command must wait for it.
-        machine.fakes.Waitables.HoldWaits();
-        std::jthread release([&] {
-            std::this_thread::sleep_for(100ms);
-            machine.fakes.Waitables.ReleaseWaits();
-        });
-        machine.Run([&](PowerCommands& commands) {
-            hibernate ? commands.Hibernate() : commands.StandBy();
-            // The command returned at once: the message loop is not held meanwhile.
-            EXPECT_TRUE(machine.fakes.Power.Calls.empty());
-        });
-        EXPECT_EQ(machine.fakes.Waitables.TimerCalls().size(), 1u);
+        std::size_t armedBefore = 0;
+        machine.fakes.Power.WhileSuspended = [&] {
+            armedBefore = machine.fakes.Waitables.TimerCalls().size();
+        };
+        machine.Run(hibernate ? &PowerCommands::Hibernate : &PowerCommands::StandBy);
+        EXPECT_EQ(armedBefore, 1u);
         EXPECT_TRUE(machine.commands.Manager().IsWakeUpTimerEnabled());
-        EXPECT_EQ(machine.fakes.Power.Calls.size(), 2u);
     }
 }
 
@@ -265,10 +234,13 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
     EXPECT_FALSE(machine.commands.Manager().IsWakeUpTimerEnabled());
     EXPECT_EQ(machine.fakes.Power.Calls.back(), "SetSuspendState(false, false)");
 
-    // A second stand-by keeps the first due time and goes down all the same.
+    // A stand-by after a resume that left the wake-up armed (a timer's or a
+    // device's, not a person's) keeps its due time and goes down all the same.
     machine.fakes.Waitables.FailTimerSetting = false;
+    machine.commands.MachineResumed();
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 600; });
     machine.Run(&PowerCommands::StandBy);
+    machine.commands.MachineResumed();
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 60; });
     machine.fakes.Power.Calls.clear();
     machine.Run(&PowerCommands::StandBy);

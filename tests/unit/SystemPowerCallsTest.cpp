@@ -49,6 +49,7 @@ TEST_F(PowerManagerTest, CreationEnablesTheShutdownPrivilegeThenLooksUpTheEntryP
                                "LoadLibraryW(powrprof.dll)",
                                "GetProcAddress(powrprof.dll, IsPwrHibernateAllowed)",
                                "GetProcAddress(powrprof.dll, IsPwrSuspendAllowed)",
+                               "GetProcAddress(powrprof.dll, CallNtPowerInformation)",
                                "GetModuleHandleW(USER32.DLL)",
                                "GetProcAddress(USER32.DLL, LockWorkStation)",
                            }));
@@ -198,6 +199,38 @@ TEST_F(PowerManagerTest, MissingPowerProfileLibraryOrEntriesReadAsRefusals) {
         EXPECT_FALSE(manager.Suspend(true));
         EXPECT_FALSE(manager.Hibernate(false));
         EXPECT_EQ(fake.Calls, Calls{});
+    }
+}
+
+TEST_F(PowerManagerTest, ModernStandbyIsTheLowPowerIdleFlagOfASuccessfulCapabilitiesQuery) {
+    struct Case {
+        const char* Name;
+        bool HasEntry;
+        std::int32_t Status;
+        bool Flag;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {"flag set", true, 0, true, true},
+        {"flag clear", true, 0, false, false},
+        {"query failed", true, std::int32_t(0xC0000022), true, false},
+        {"no such entry point", false, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        sys::FakePowerPrimitives fake;
+        auto& entries = fake.SystemLibraries.at(L"powrprof.dll");
+        if (c.HasEntry) {
+            entries.at("CallNtPowerInformation") = c.Status;
+        } else {
+            entries.erase("CallNtPowerInformation");
+        }
+        fake.ModernStandby = c.Flag;
+        sys::SystemPowerCalls freshPower(fake);
+        freshPower.LookUpEntryPoints();
+        fake.Calls.clear();
+        EXPECT_EQ(freshPower.HasModernStandby(), c.Expected);
+        EXPECT_EQ(fake.Calls, c.HasEntry ? Calls{"CallNtPowerInformation()"} : Calls{});
     }
 }
 

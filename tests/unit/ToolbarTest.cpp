@@ -541,7 +541,6 @@ TEST_F(Toolbar, StandByArmsTheWakeUpFromTheFieldAsTypedNotFromTheStoredDelay) {
     ASSERT_EQ(field.Text(), L"01:30");
 
     Click(Command::StandBy);
-    ASSERT_TRUE(program.Toolbar->Commands().Manager().WaitForWakeUpTimerArming());
     const auto timers = fakes.Waitables.TimerCalls();
     ASSERT_EQ(timers.size(), 1u);
     EXPECT_EQ((timers[0].Due - fakes.Waitables.UtcNow()) / sys::FileTimeTicksPerSecond, 5400);
@@ -588,17 +587,23 @@ TEST_F(Toolbar, TrayIconFollowsShowTrayIcon) {
 }
 
 TEST_F(Toolbar, StandByAndHibernateAreEnabledByWhatTheMachineAllows) {
-    for (const auto& [suspend, hibernate] : {std::pair{0, 1}, {1, 0}}) {
+    struct Case {
+        bool Suspend, Hibernate, ModernStandby, StandByEnabled;
+    };
+    // With Modern Standby, Stand By enters it, whatever the stand-by query says.
+    for (const Case& c : {Case{false, true, false, false}, Case{true, false, false, true},
+                          Case{false, true, true, true}}) {
         toolkit::HeadlessPlatform otherPlatform;
-        fakes.Power.SuspendAllowed = suspend != 0;
-        fakes.Power.HibernateAllowed = hibernate != 0;
+        fakes.Power.SuspendAllowed = c.Suspend;
+        fakes.Power.HibernateAllowed = c.Hibernate;
+        fakes.Power.ModernStandby = c.ModernStandby;
         Program other(otherPlatform, system);
         ASSERT_TRUE(other.Start());
         ToolbarWindow& bar = *other.Toolbar;
-        EXPECT_EQ(bar.Button(Command::StandBy).Enabled(), suspend != 0);
-        EXPECT_EQ(bar.MenuItem(Command::StandBy).Enabled, suspend != 0);
-        EXPECT_EQ(bar.Button(Command::Hibernate).Enabled(), hibernate != 0);
-        EXPECT_EQ(bar.MenuItem(Command::Hibernate).Enabled, hibernate != 0);
+        EXPECT_EQ(bar.Button(Command::StandBy).Enabled(), c.StandByEnabled);
+        EXPECT_EQ(bar.MenuItem(Command::StandBy).Enabled, c.StandByEnabled);
+        EXPECT_EQ(bar.Button(Command::Hibernate).Enabled(), c.Hibernate);
+        EXPECT_EQ(bar.MenuItem(Command::Hibernate).Enabled, c.Hibernate);
         EXPECT_TRUE(bar.Button(Command::LockStation).Enabled());
         other.End();
     }

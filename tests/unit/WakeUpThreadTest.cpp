@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <set>
 #include <thread>
 
 #include "power/PowerManager.h"
@@ -35,6 +34,12 @@ protected:
     }
     // A held wait would keep a thread from ever ending.
     ~WakeUpTimerTest() override { objects.ReleaseWaits(); }
+
+    // Lets the thread's wait take what is signalled, and waits until it ended.
+    bool ReleaseUntilEnded() {
+        objects.ReleaseWaits();
+        return Latest().WaitUntilEnded(Patience);
+    }
 
     // Waits until `done` holds, without running the main thread's queued work.
     static bool Eventually(
@@ -81,14 +86,8 @@ protected:
     std::function<void()> inHandler;
 };
 
-TEST_F(WakeUpTimerTest, StartReturnsBeforeTheThreadArmsAResumingOneShotTimer) {
-    objects.HoldWaits();
-    EXPECT_TRUE(manager.StartWakeUpTimer(60));
-    EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
-    EXPECT_FALSE(manager.StopWakeUpTimer()); // not armed yet: nothing to stop
-
-    objects.ReleaseWaits();
-    ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
+TEST_F(WakeUpTimerTest, StartArmsAResumingOneShotTimerBeforeItReturns) {
+    EXPECT_EQ(manager.StartWakeUpTimer(60), WakeUpArming::Armed);
     EXPECT_TRUE(manager.IsWakeUpTimerEnabled());
     const auto timerCalls = objects.TimerCalls();
     ASSERT_EQ(timerCalls.size(), 1u);
@@ -96,14 +95,14 @@ TEST_F(WakeUpTimerTest, StartReturnsBeforeTheThreadArmsAResumingOneShotTimer) {
     EXPECT_EQ(timerCalls[0].Period, 0);
     EXPECT_TRUE(timerCalls[0].Resume);
     EXPECT_EQ(timerCalls[0].Due, objects.UtcNow() + 60 * sys::FileTimeTicksPerSecond);
+    EXPECT_EQ(Latest().DueUtc(), timerCalls[0].Due);
 }
 
 TEST_F(WakeUpTimerTest, DueTimeIsLocalNowToTheMillisecondPlusTheDelayGivenInUtc) {
     // 12:00:00.250 and a little more at two hours east of UTC.
     constexpr std::int64_t TwoHours = 2 * 3600 * sys::FileTimeTicksPerSecond;
     objects.SetClock(sys::FileTimeFromCalendar(2024, 3, 5, 10, 0, 0, 250) + 4321, TwoHours);
-    ASSERT_TRUE(manager.StartWakeUpTimer(90));
-    ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
+    ASSERT_EQ(manager.StartWakeUpTimer(90), WakeUpArming::Armed);
     // 12:01:30.250 local.
     EXPECT_EQ(objects.TimerCalls().at(0).Due,
               sys::FileTimeFromCalendar(2024, 3, 5, 10, 1, 30, 250));
@@ -114,8 +113,7 @@ TEST_F(WakeUpTimerTest, DueTimeIsLocalNowToTheMillisecondPlusTheDelayGivenInUtc)
 }
 
 TEST_F(WakeUpTimerTest, ExpiryRaisesOnWakeUpOnceOnTheMainThreadWithTheTimerAsSender) {
-    ASSERT_TRUE(manager.StartWakeUpTimer(30));
-    ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
+    ASSERT_EQ(manager.StartWakeUpTimer(30), WakeUpArming::Armed);
     objects.Advance(29999ms);
     application.ProcessMessages();
     EXPECT_TRUE(senders.empty());
@@ -136,19 +134,17 @@ TEST_F(WakeUpTimerTest, ExpiryRaisesOnWakeUpOnceOnTheMainThreadWithTheTimerAsSen
 }
 
 TEST_F(WakeUpTimerTest, ZeroDelayExpiresAtOnce) {
-    ASSERT_TRUE(manager.StartWakeUpTimer(0));
+    ASSERT_EQ(manager.StartWakeUpTimer(0), WakeUpArming::Armed);
     ASSERT_TRUE(PumpUntil([&] { return !senders.empty(); }));
-    EXPECT_TRUE(manager.WaitForWakeUpTimerArming(Patience)); // it was armed, then expired
     EXPECT_EQ(objects.TimerCalls().at(0).Due, objects.UtcNow());
     EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
     EXPECT_TRUE(Latest().WaitUntilEnded(Patience));
 }
 
 TEST_F(WakeUpTimerTest, StartWhileArmedIsRefusedAndKeepsTheDueTime) {
-    ASSERT_TRUE(manager.StartWakeUpTimer(60));
-    ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
+    ASSERT_EQ(manager.StartWakeUpTimer(60), WakeUpArming::Armed);
     WakeUpThread* armed = &Latest();
-    EXPECT_FALSE(manager.StartWakeUpTimer(10));
+    EXPECT_EQ(manager.StartWakeUpTimer(10), WakeUpArming::Refused);
     EXPECT_EQ(&Latest(), armed);
     EXPECT_EQ(objects.TimersCreated(), 1);
     EXPECT_EQ(objects.TimerCalls().size(), 1u);
@@ -158,146 +154,100 @@ TEST_F(WakeUpTimerTest, StopCancelsTheArmedTimerAndNoWakeUpFollows) {
     EXPECT_FALSE(manager.StopWakeUpTimer()); // nothing armed
     EXPECT_EQ(objects.TimersCreated(), 0);
 
-    ASSERT_TRUE(manager.StartWakeUpTimer(60));
-    ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
+    objects.HoldWaits();
+    ASSERT_EQ(manager.StartWakeUpTimer(60), WakeUpArming::Armed);
     EXPECT_TRUE(manager.StopWakeUpTimer());
-    ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
+    // At once, before the thread cancels the timer, so that the next request is not refused.
     EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
+    EXPECT_EQ(manager.StartWakeUpTimer(120), WakeUpArming::Armed);
+    EXPECT_TRUE(manager.StopWakeUpTimer());
+    ASSERT_TRUE(ReleaseUntilEnded());
+    ASSERT_TRUE(Eventually([&] { return TimerCallNames().size() == 4; }));
     EXPECT_EQ(TimerCallNames(),
-              (std::vector<std::string>{"SetWaitableTimer", "CancelWaitableTimer"}));
+              (std::vector<std::string>{"SetWaitableTimer", "SetWaitableTimer",
+                                        "CancelWaitableTimer", "CancelWaitableTimer"}));
 
     objects.Advance(1h);
     application.ProcessMessages();
     EXPECT_TRUE(senders.empty());
-    EXPECT_TRUE(manager.StartWakeUpTimer(60)); // a new request is welcome
-}
-
-TEST_F(WakeUpTimerTest, StartRequestWinsOverAStopRequestThatCameWithIt) {
-    objects.HoldWaits();
-    ASSERT_TRUE(manager.StartWakeUpTimer(60));
-    Latest().Stop();
-    objects.ReleaseWaits();
-    ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
-    EXPECT_EQ(objects.WaitResults(), (Waits{0, 1}));
-    EXPECT_EQ(TimerCallNames(),
-              (std::vector<std::string>{"SetWaitableTimer", "CancelWaitableTimer"}));
-    EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
+    EXPECT_FALSE(manager.StopWakeUpTimer());
 }
 
 TEST_F(WakeUpTimerTest, StopRequestWinsOverAnExpiryThatCameWithIt) {
-    ASSERT_TRUE(manager.StartWakeUpTimer(10));
-    ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
     objects.HoldWaits();
+    ASSERT_EQ(manager.StartWakeUpTimer(10), WakeUpArming::Armed);
     objects.Advance(10s);
     EXPECT_TRUE(manager.StopWakeUpTimer());
-    objects.ReleaseWaits();
-    ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
-    EXPECT_EQ(objects.WaitResults(), (Waits{0, 1}));
+    ASSERT_TRUE(ReleaseUntilEnded());
+    EXPECT_EQ(objects.WaitResults(), (Waits{0}));
     application.ProcessMessages();
     EXPECT_TRUE(senders.empty());
 }
 
-TEST_F(WakeUpTimerTest, SecondStartBeforeTheFirstArmsMakesASecondTimer) {
+TEST_F(WakeUpTimerTest, AStopBeforeTheDueTimeOnlyCancelsAWakeUpStillToCome) {
+    // Before the due time: cancelled.
     objects.HoldWaits();
-    ASSERT_TRUE(manager.StartWakeUpTimer(10));
-    WakeUpThread* first = &Latest();
-    ASSERT_TRUE(manager.StartWakeUpTimer(20));
-    EXPECT_NE(&Latest(), first);
-    EXPECT_EQ(Latest().Interval(), 20u);
-    objects.ReleaseWaits();
-    ASSERT_TRUE(Eventually([&] { return objects.TimerCalls().size() == 2; }));
-    std::set<int> armed;
-    for (const auto& call : objects.TimerCalls()) {
-        armed.insert(call.Timer);
-    }
-    EXPECT_EQ(armed, (std::set<int>{1, 2}));
-    ASSERT_TRUE(manager.IsWakeUpTimerEnabled());
-
-    // A stop cancels both wake-ups, so none is left to surprise the user.
-    EXPECT_TRUE(manager.StopWakeUpTimer());
-    ASSERT_TRUE(first->WaitUntilEnded(Patience));
-    ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
-    std::set<int> cancelled;
-    for (const auto& call : objects.TimerCalls()) {
-        if (call.Name == "CancelWaitableTimer") {
-            cancelled.insert(call.Timer);
-        }
-    }
-    EXPECT_EQ(cancelled, (std::set<int>{1, 2}));
+    ASSERT_EQ(manager.StartWakeUpTimer(10), WakeUpArming::Armed);
+    objects.Advance(9999ms);
+    EXPECT_TRUE(manager.StopWakeUpTimerBeforeDue());
     EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
-    objects.Advance(1h);
-    application.ProcessMessages();
-    EXPECT_TRUE(senders.empty());
-}
+    ASSERT_TRUE(ReleaseUntilEnded());
+    EXPECT_EQ(TimerCallNames().back(), "CancelWaitableTimer");
 
-TEST_F(WakeUpTimerTest, StopReachesTheArmedThreadWhenALaterOneFailedToArm) {
+    // Due, though the thread has not taken the expiry yet: it is reported.
     objects.HoldWaits();
-    ASSERT_TRUE(manager.StartWakeUpTimer(10));
-    WakeUpThread* first = &Latest();
-    objects.FailTimerSetting = true; // only the second thread's timer refuses to arm
-    ASSERT_TRUE(manager.StartWakeUpTimer(20));
-    objects.FailTimerSetting = false;
+    ASSERT_EQ(manager.StartWakeUpTimer(10), WakeUpArming::Armed);
+    objects.Advance(10s);
+    EXPECT_FALSE(manager.StopWakeUpTimerBeforeDue());
     objects.ReleaseWaits();
-    ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
-    ASSERT_TRUE(Eventually([&] { return manager.IsWakeUpTimerEnabled(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !senders.empty(); }));
+    EXPECT_EQ(TimerCallNames().back(), "SetWaitableTimer");
 
-    EXPECT_TRUE(manager.StopWakeUpTimer());
-    ASSERT_TRUE(first->WaitUntilEnded(Patience));
-    EXPECT_EQ(objects.TimerCalls().back().Name, "CancelWaitableTimer");
-    EXPECT_EQ(objects.TimerCalls().back().Timer, 1);
-    EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
-    EXPECT_TRUE(manager.StartWakeUpTimer(60)); // no longer refused
+    // Nothing armed: nothing to stop.
+    EXPECT_FALSE(manager.StopWakeUpTimerBeforeDue());
 }
 
 TEST_F(WakeUpTimerTest, OnWakeUpMayStartTheNextTimer) {
-    bool restarted = false;
+    WakeUpArming restarted = WakeUpArming::Failed;
     inHandler = [&] { restarted = manager.StartWakeUpTimer(60); };
-    ASSERT_TRUE(manager.StartWakeUpTimer(5));
-    ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
+    ASSERT_EQ(manager.StartWakeUpTimer(5), WakeUpArming::Armed);
     objects.Advance(5s);
     ASSERT_TRUE(PumpUntil([&] { return !senders.empty(); }));
     EXPECT_FALSE(enabledInHandler);
-    EXPECT_TRUE(restarted);
-    ASSERT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
+    EXPECT_EQ(restarted, WakeUpArming::Armed);
     EXPECT_TRUE(manager.IsWakeUpTimerEnabled());
     EXPECT_EQ(objects.TimersCreated(), 2);
 }
 
-TEST_F(WakeUpTimerTest, ATimerTheSystemDidNotArmIsNotReportedAndDoesNotBlockTheNext) {
-    objects.FailTimerSetting = true;
-    ASSERT_TRUE(manager.StartWakeUpTimer(60));
-    EXPECT_FALSE(manager.WaitForWakeUpTimerArming(Patience));
+TEST_F(WakeUpTimerTest, ATimerThatCannotWakeTheMachineOrWasNotArmedLeavesNothingArmed) {
+    objects.TimersCannotWake = true;
+    EXPECT_EQ(manager.StartWakeUpTimer(60), WakeUpArming::CannotWake);
     EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
-    ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
+    EXPECT_EQ(TimerCallNames(),
+              (std::vector<std::string>{"SetWaitableTimer", "CancelWaitableTimer"}));
+    objects.TimersCannotWake = false;
+
+    objects.FailTimerSetting = true;
+    EXPECT_EQ(manager.StartWakeUpTimer(60), WakeUpArming::Failed);
+    EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
     EXPECT_FALSE(manager.StopWakeUpTimer());
-
     objects.FailTimerSetting = false;
-    ASSERT_TRUE(manager.StartWakeUpTimer(60));
-    EXPECT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
-    EXPECT_TRUE(manager.IsWakeUpTimerEnabled());
+
+    objects.FailTimerCreation = true;
+    EXPECT_EQ(manager.StartWakeUpTimer(60), WakeUpArming::Failed);
+    objects.FailTimerCreation = false;
+
+    EXPECT_EQ(manager.StartWakeUpTimer(60), WakeUpArming::Armed);
 }
 
-TEST_F(WakeUpTimerTest, AFailedWaitEndsTheThreadInsteadOfWaitingAgain) {
-    for (auto* failure : {&objects.FailTimerCreation, &objects.FailEventCreation}) {
-        *failure = true;
-        ASSERT_TRUE(manager.StartWakeUpTimer(60));
-        *failure = false;
-        EXPECT_FALSE(manager.WaitForWakeUpTimerArming(Patience));
-        ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
-        EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
-    }
-    EXPECT_EQ(objects.WaitResults(), (Waits{std::nullopt, std::nullopt}));
-    EXPECT_TRUE(objects.TimerCalls().empty());
-}
-
-TEST_F(WakeUpTimerTest, WaitingForTheArmingIsBounded) {
-    EXPECT_FALSE(manager.WaitForWakeUpTimerArming(Patience)); // no timer thread at all
-
-    objects.HoldWaits();
-    ASSERT_TRUE(manager.StartWakeUpTimer(60));
-    EXPECT_FALSE(manager.WaitForWakeUpTimerArming(20ms));
-    objects.ReleaseWaits();
-    EXPECT_TRUE(manager.WaitForWakeUpTimerArming(Patience));
+TEST_F(WakeUpTimerTest, AThreadThatCannotWaitCancelsItsTimerAndEnds) {
+    objects.FailEventCreation = true;
+    ASSERT_EQ(manager.StartWakeUpTimer(60), WakeUpArming::Armed);
+    objects.FailEventCreation = false;
+    ASSERT_TRUE(Latest().WaitUntilEnded(Patience));
+    EXPECT_FALSE(manager.IsWakeUpTimerEnabled());
+    EXPECT_EQ(objects.WaitResults(), (Waits{std::nullopt}));
+    EXPECT_EQ(TimerCallNames().back(), "CancelWaitableTimer");
 }
 
 TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivered) {
@@ -306,8 +256,7 @@ TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivere
     {
         PowerManager going = MakeManager();
         going.OnWakeUp = [&](WakeUpThread&) { ++wakeUps; };
-        ASSERT_TRUE(going.StartWakeUpTimer(60));
-        ASSERT_TRUE(going.WaitForWakeUpTimerArming(Patience));
+        ASSERT_EQ(going.StartWakeUpTimer(60), WakeUpArming::Armed);
         thread = going.LatestWakeUpThread();
     }
     EXPECT_TRUE(thread->Ended());
@@ -315,11 +264,10 @@ TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivere
         const std::size_t waitsBefore = objects.WaitResults().size();
         PowerManager going = MakeManager();
         going.OnWakeUp = [&](WakeUpThread&) { ++wakeUps; };
-        ASSERT_TRUE(going.StartWakeUpTimer(0));
-        // Start, then the expiry: the thread now waits for a main thread that
-        // does not run its report.
-        ASSERT_TRUE(Eventually([&] { return objects.WaitResults().size() == waitsBefore + 2; }));
-        EXPECT_EQ(objects.WaitResults().back(), 2u);
+        ASSERT_EQ(going.StartWakeUpTimer(0), WakeUpArming::Armed);
+        // The expiry: the thread now waits for a main thread that does not run its report.
+        ASSERT_TRUE(Eventually([&] { return objects.WaitResults().size() == waitsBefore + 1; }));
+        EXPECT_EQ(objects.WaitResults().back(), 1u);
         thread = going.LatestWakeUpThread();
     }
     EXPECT_TRUE(thread->Ended());

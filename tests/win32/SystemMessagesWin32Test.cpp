@@ -18,6 +18,8 @@ protected:
     SystemMessagesWin32() {
         form.OnDisplayChanged = [&](toolkit::Component&) { events.push_back("display"); };
         form.OnSessionEnding = [&](toolkit::Component&) { events.push_back("session end"); };
+        form.OnSessionResumed = [&](toolkit::Component&) { events.push_back("resumed"); };
+        form.OnUserResumed = [&](toolkit::Component&) { events.push_back("resumed by user"); };
     }
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
         return ::SendMessageW(reinterpret_cast<HWND>(form.Handle()), message, wParam, lParam);
@@ -36,6 +38,14 @@ TEST_F(SystemMessagesWin32, SessionEndsOnlyWhenTheEndIsSure) {
     EXPECT_TRUE(events.empty());
     Send(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
     EXPECT_EQ(events, std::vector<std::string>{"session end"});
+}
+
+TEST_F(SystemMessagesWin32, ResumesTellAPersonsFromAnyOther) {
+    EXPECT_EQ(Send(WM_POWERBROADCAST, PBT_APMSUSPEND), TRUE);
+    Send(WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC); // a timer's or a device's
+    Send(WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC); // a person's, with its own after it
+    Send(WM_POWERBROADCAST, PBT_APMRESUMESUSPEND);
+    EXPECT_EQ(events, (std::vector<std::string>{"resumed", "resumed", "resumed by user"}));
 }
 
 TEST_F(SystemMessagesWin32, DisplayAndWorkAreaChangesButNoOtherSetting) {

@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(WakeUpTimerWin32, ATimerDueNowWakesUpOnceOnTheMainThread) {
-    ASSERT_TRUE(manager->StartWakeUpTimer(0));
+    ASSERT_EQ(manager->StartWakeUpTimer(0), WakeUpArming::Armed);
     RunLoop(Patience);
     EXPECT_EQ(wakeUps, 1);
     EXPECT_EQ(handlerThread, ::GetCurrentThreadId());
@@ -86,10 +86,9 @@ TEST_F(WakeUpTimerWin32, ATimerDueNowWakesUpOnceOnTheMainThread) {
 
 TEST_F(WakeUpTimerWin32, ATimerDueInOneSecondWakesUpOnceAfterIt) {
     const auto started = Clock::now();
-    ASSERT_TRUE(manager->StartWakeUpTimer(1));
-    ASSERT_TRUE(manager->WaitForWakeUpTimerArming());
+    ASSERT_EQ(manager->StartWakeUpTimer(1), WakeUpArming::Armed);
     EXPECT_TRUE(manager->IsWakeUpTimerEnabled());
-    EXPECT_FALSE(manager->StartWakeUpTimer(1)); // one armed at a time
+    EXPECT_EQ(manager->StartWakeUpTimer(1), WakeUpArming::Refused);
     RunLoop(Patience);
     EXPECT_EQ(wakeUps, 1);
     EXPECT_EQ(handlerThread, ::GetCurrentThreadId());
@@ -99,8 +98,7 @@ TEST_F(WakeUpTimerWin32, ATimerDueInOneSecondWakesUpOnceAfterIt) {
 }
 
 TEST_F(WakeUpTimerWin32, AStoppedTimerNeverWakesUp) {
-    ASSERT_TRUE(manager->StartWakeUpTimer(1));
-    ASSERT_TRUE(manager->WaitForWakeUpTimerArming());
+    ASSERT_EQ(manager->StartWakeUpTimer(1), WakeUpArming::Armed);
     EXPECT_TRUE(manager->StopWakeUpTimer());
     ASSERT_TRUE(manager->LatestWakeUpThread()->WaitUntilEnded(Patience));
     EXPECT_FALSE(manager->IsWakeUpTimerEnabled());
@@ -109,8 +107,7 @@ TEST_F(WakeUpTimerWin32, AStoppedTimerNeverWakesUp) {
 }
 
 TEST_F(WakeUpTimerWin32, TheEndOfTheProgramDoesNotWaitForAnArmedTimer) {
-    ASSERT_TRUE(manager->StartWakeUpTimer(3600));
-    ASSERT_TRUE(manager->WaitForWakeUpTimerArming());
+    ASSERT_EQ(manager->StartWakeUpTimer(3600), WakeUpArming::Armed);
     const auto thread = manager->LatestWakeUpThread();
     manager.reset();
     EXPECT_TRUE(thread->Ended());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
         Calls.push_back("IsHibernateAllowed()");
         return HibernateAllowed;
     }
+    bool HasModernStandby() override {
+        Calls.push_back("HasModernStandby()");
+        return ModernStandby;
+    }
     bool LockWorkStation() override {
         Calls.push_back("LockWorkStation()");
         return LockSucceeds;
@@ -35,6 +40,9 @@ public:
     }
     bool SetSuspendState(bool hibernate, bool force) override {
         Calls.push_back("SetSuspendState(" + Flag(hibernate) + ", " + Flag(force) + ")");
+        if (WhileSuspended) {
+            WhileSuspended();
+        }
         return SuspendStateSucceeds;
     }
 
@@ -42,9 +50,12 @@ public:
     bool PrivilegeEnabled = true;
     bool SuspendAllowed = true;
     bool HibernateAllowed = true;
+    bool ModernStandby = false;
     bool LockSucceeds = true;
     bool ExitSucceeds = true;
     bool SuspendStateSucceeds = true;
+    // Runs inside SetSuspendState, which returns only once the machine is up again.
+    std::function<void()> WhileSuspended;
 
     std::vector<std::string> Calls;
 

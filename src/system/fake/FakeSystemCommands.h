@@ -18,6 +18,7 @@ public:
 
     void StartScreenSaver(WindowId window) override { Commands.push_back({"ScreenSaver", window}); }
     void TurnDisplayOff(WindowId window) override { Commands.push_back({"DisplayOff", window}); }
+    void TurnDisplayOn() override { Commands.push_back({"DisplayOn", 0}); }
 
     std::vector<Command> Commands;
 };

@@ -86,9 +86,10 @@ public:
 
 class FakeWaitableObjects::FakeTimer : public WaitableTimer, public FakeObject {
 public:
-    FakeTimer(std::shared_ptr<State> state, bool valid, bool failSetting)
-        : FakeObject(std::move(state), valid, true), failSetting_(failSetting) {}
-    bool Set(FileTime dueUtc, std::int32_t periodMs, bool resume) override {
+    FakeTimer(std::shared_ptr<State> state, bool valid, bool failSetting, bool cannotWake)
+        : FakeObject(std::move(state), valid, true), failSetting_(failSetting),
+          cannotWake_(cannotWake) {}
+    TimerArming Set(FileTime dueUtc, std::int32_t periodMs, bool resume) override {
         std::lock_guard lock(state_->Mutex);
         auto& object = state_->Objects.at(id_);
         const bool armed = object.Valid && !failSetting_;
@@ -101,7 +102,10 @@ public:
             object.Period = periodMs;
             state_->FireDueTimers();
         }
-        return armed;
+        if (!armed) {
+            return TimerArming::Failed;
+        }
+        return resume && cannotWake_ ? TimerArming::ArmedCannotWake : TimerArming::Armed;
     }
     bool Cancel() override {
         std::lock_guard lock(state_->Mutex);
@@ -114,6 +118,7 @@ public:
 
 private:
     bool failSetting_;
+    bool cannotWake_;
 };
 
 FakeWaitableObjects::FakeWaitableObjects() : state_(std::make_shared<State>()) {}
@@ -125,7 +130,8 @@ std::unique_ptr<Event> FakeWaitableObjects::CreateAutoResetEvent() {
 }
 
 std::unique_ptr<WaitableTimer> FakeWaitableObjects::CreateSynchronizationTimer() {
-    return std::make_unique<FakeTimer>(state_, !FailTimerCreation, FailTimerSetting);
+    return std::make_unique<FakeTimer>(state_, !FailTimerCreation, FailTimerSetting,
+                                       TimersCannotWake);
 }
 
 std::optional<std::size_t> FakeWaitableObjects::WaitForAny(std::span<Waitable* const> objects) {

@@ -21,7 +21,7 @@ public:
         FileTime Due = 0;
         std::int32_t Period = 0;
         bool Resume = false;
-        bool Result = false;
+        bool Result = false; // armed, or cancelled
     };
 
     FakeWaitableObjects();
@@ -31,19 +31,20 @@ public:
     std::unique_ptr<WaitableTimer> CreateSynchronizationTimer() override;
     std::optional<std::size_t> WaitForAny(std::span<Waitable* const> objects) override;
     FileTime LocalNow() override;
+    FileTime UtcNow() const override;
     std::optional<FileTime> LocalFileTimeToFileTime(FileTime local) override;
 
     // The clock: UTC now, and the local time's offset from it in file-time ticks.
     void SetClock(FileTime utcNow, std::int64_t localOffset);
     // Moves the clock on; a timer whose due time is reached is signalled.
     void Advance(std::chrono::milliseconds time);
-    FileTime UtcNow() const;
 
     // Objects created from now on fail to be made (the wait on them fails), or
-    // timers refuse to be set.
+    // timers refuse to be set, or are set on a machine that no timer can wake.
     std::atomic<bool> FailEventCreation = false;
     std::atomic<bool> FailTimerCreation = false;
     std::atomic<bool> FailTimerSetting = false;
+    std::atomic<bool> TimersCannotWake = false;
 
     // While held, waits take nothing even when an object is signalled, so that
     // a test can signal several objects before a waiting thread sees any.

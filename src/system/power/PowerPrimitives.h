@@ -45,6 +45,9 @@ public:
     virtual std::uint8_t CallBooleanFunction(EntryPoint function) = 0;
     // Calls the LockWorkStation entry point found in the user-interface module.
     virtual std::int32_t CallLockWorkStation(EntryPoint function) = 0;
+    // Calls CallNtPowerInformation for the system's power capabilities and
+    // gives their low-power idle flag; returns the system's status, 0 for success.
+    virtual std::int32_t CallReadModernStandby(EntryPoint function, bool& modernStandby) = 0;
 
     // The power-management API's entry points (Vista and later), found in the
     // power-profile library. Each returns the system's error code, 0 for success.

@@ -37,6 +37,7 @@ void SystemPowerCalls::LookUpEntryPoints() {
     if (const ModuleId library = primitives_.OpenSystemLibrary(PowerProfileLibrary)) {
         IsPwrHibernateAllowedProc = primitives_.FindEntryPoint(library, "IsPwrHibernateAllowed");
         IsPwrSuspendAllowedProc = primitives_.FindEntryPoint(library, "IsPwrSuspendAllowed");
+        CallNtPowerInformationProc = primitives_.FindEntryPoint(library, "CallNtPowerInformation");
     }
     if (const ModuleId user32 = primitives_.LoadedModule(L"USER32.DLL")) {
         LockWorkStationProc = primitives_.FindEntryPoint(user32, "LockWorkStation");
@@ -50,6 +51,14 @@ bool SystemPowerCalls::IsSuspendAllowed() {
 bool SystemPowerCalls::IsHibernateAllowed() {
     return IsPwrHibernateAllowedProc &&
            primitives_.CallBooleanFunction(IsPwrHibernateAllowedProc) != 0;
+}
+
+// Systems before Windows 8 have no such flag and read as without it.
+bool SystemPowerCalls::HasModernStandby() {
+    bool modernStandby = false;
+    return CallNtPowerInformationProc &&
+           primitives_.CallReadModernStandby(CallNtPowerInformationProc, modernStandby) == 0 &&
+           modernStandby;
 }
 
 bool SystemPowerCalls::LockWorkStation() {

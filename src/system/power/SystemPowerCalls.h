@@ -45,6 +45,7 @@ public:
     void LookUpEntryPoints() override;
     bool IsSuspendAllowed() override;
     bool IsHibernateAllowed() override;
+    bool HasModernStandby() override;
     bool LockWorkStation() override;
     bool EndSession(ExitKind kind, bool force) override;
     bool SetSuspendState(bool hibernate, bool force) override;
@@ -52,6 +53,7 @@ public:
     // What the look-ups found; 0 for none.
     EntryPoint IsPwrHibernateAllowedProc = 0;
     EntryPoint IsPwrSuspendAllowedProc = 0;
+    EntryPoint CallNtPowerInformationProc = 0;
     EntryPoint LockWorkStationProc = 0;
 
 private:

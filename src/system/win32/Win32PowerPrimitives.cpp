@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "system/win32/SystemFolder.h"
@@ -94,6 +95,18 @@ std::uint8_t Win32PowerPrimitives::CallBooleanFunction(EntryPoint function) {
 std::int32_t Win32PowerPrimitives::CallLockWorkStation(EntryPoint function) {
     using Function = BOOL(WINAPI*)();
     return reinterpret_cast<Function>(function)();
+}
+
+std::int32_t Win32PowerPrimitives::CallReadModernStandby(EntryPoint function, bool& modernStandby) {
+    using Function = LONG(WINAPI*)(POWER_INFORMATION_LEVEL, PVOID, ULONG, PVOID, ULONG);
+    SYSTEM_POWER_CAPABILITIES capabilities{};
+    const LONG status = reinterpret_cast<Function>(function)(SystemPowerCapabilities, nullptr, 0,
+                                                             &capabilities, sizeof capabilities);
+    // mingw-w64's structure predates Windows 8: the SDK's AoAc flag (byte 20)
+    // is its spare2[2].
+    static_assert(offsetof(SYSTEM_POWER_CAPABILITIES, spare2) == 18);
+    modernStandby = capabilities.spare2[2] != 0;
+    return status;
 }
 
 std::uint32_t Win32PowerPrimitives::CallGetActiveScheme(EntryPoint function, Guid& scheme) {

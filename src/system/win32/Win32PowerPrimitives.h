@@ -15,6 +15,7 @@ public:
     EntryPoint FindEntryPoint(ModuleId module, const std::string& name) override;
     std::uint8_t CallBooleanFunction(EntryPoint function) override;
     std::int32_t CallLockWorkStation(EntryPoint function) override;
+    std::int32_t CallReadModernStandby(EntryPoint function, bool& modernStandby) override;
     std::uint32_t CallGetActiveScheme(EntryPoint function, Guid& scheme) override;
     std::uint32_t CallEnumerateSchemes(EntryPoint function, std::uint32_t index,
                                        Guid& scheme) override;

@@ -18,4 +18,10 @@ void Win32SystemCommands::TurnDisplayOff(WindowId window) {
     ::SendMessageW(reinterpret_cast<HWND>(window), WM_SYSCOMMAND, SC_MONITORPOWER, MonitorPowerOff);
 }
 
+// Resetting the display's idle timer turns it on; without ES_CONTINUOUS the
+// display may go off again after the usual idle time.
+void Win32SystemCommands::TurnDisplayOn() {
+    ::SetThreadExecutionState(ES_DISPLAY_REQUIRED);
+}
+
 } // namespace sys

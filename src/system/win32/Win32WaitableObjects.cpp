@@ -31,24 +31,45 @@ public:
     bool Set() override { return ::SetEvent(Handle()) != 0; }
 };
 
+// What a timer tells its maker: armed for a due time (UTC), or cancelled while armed.
+struct TimerReports {
+    std::function<void(FileTime)> Armed;
+    std::function<void()> Cancelled;
+};
+
 class Win32Timer : public WaitableTimer, public Win32Waitable {
 public:
-    explicit Win32Timer(std::function<void(FileTime)> armed)
-        : Win32Waitable(::CreateWaitableTimerW(nullptr, FALSE, nullptr)), armed_(std::move(armed)) {
-    }
-    bool Set(FileTime dueUtc, std::int32_t periodMs, bool resume) override {
+    explicit Win32Timer(TimerReports reports)
+        : Win32Waitable(::CreateWaitableTimerW(nullptr, FALSE, nullptr)),
+          reports_(std::move(reports)) {}
+    TimerArming Set(FileTime dueUtc, std::int32_t periodMs, bool resume) override {
         LARGE_INTEGER dueTime;
         dueTime.QuadPart = LONGLONG(dueUtc); // positive: an absolute time
+        ::SetLastError(ERROR_SUCCESS);
         if (!::SetWaitableTimer(Handle(), &dueTime, periodMs, nullptr, nullptr, resume)) {
+            return TimerArming::Failed;
+        }
+        // As documented: the call succeeds where the machine cannot be woken by
+        // a timer, and says so only through the last error.
+        const bool cannotWake = resume && ::GetLastError() == ERROR_NOT_SUPPORTED;
+        armed_ = true;
+        reports_.Armed(dueUtc);
+        return cannotWake ? TimerArming::ArmedCannotWake : TimerArming::Armed;
+    }
+    bool Cancel() override {
+        if (!::CancelWaitableTimer(Handle())) {
             return false;
         }
-        armed_(dueUtc);
+        if (armed_) {
+            armed_ = false;
+            reports_.Cancelled();
+        }
         return true;
     }
-    bool Cancel() override { return ::CancelWaitableTimer(Handle()) != 0; }
 
 private:
-    std::function<void(FileTime)> armed_;
+    TimerReports reports_;
+    bool armed_ = false;
 };
 
 FileTime FromFileTime(const FILETIME& time) {
@@ -66,7 +87,8 @@ std::unique_ptr<Event> Win32WaitableObjects::CreateAutoResetEvent() {
 }
 
 std::unique_ptr<WaitableTimer> Win32WaitableObjects::CreateSynchronizationTimer() {
-    return std::make_unique<Win32Timer>([this](FileTime dueUtc) { TimerArmed(dueUtc); });
+    return std::make_unique<Win32Timer>(TimerReports{
+        [this](FileTime dueUtc) { TimerArmed(dueUtc); }, [this] { TimerCancelled(); }});
 }
 
 std::optional<std::size_t> Win32WaitableObjects::WaitForAny(std::span<Waitable* const> objects) {
@@ -92,6 +114,12 @@ FileTime Win32WaitableObjects::LocalNow() {
     FILETIME time{};
     ::SystemTimeToFileTime(&now, &time);
     return FromFileTime(time);
+}
+
+FileTime Win32WaitableObjects::UtcNow() const {
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    return FromFileTime(now);
 }
 
 std::optional<FileTime> Win32WaitableObjects::LocalFileTimeToFileTime(FileTime local) {

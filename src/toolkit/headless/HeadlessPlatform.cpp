@@ -168,6 +168,9 @@ public:
     void SetHint(const std::wstring& hint) override { Record().Hint = hint; }
     void SetVisible(bool visible) override { Record().Visible = visible; }
     void ShowMenu(const std::vector<MenuEntry>& entries) override { Record().OpenMenu = entries; }
+    void ShowBalloon(const std::wstring& title, const std::wstring& text) override {
+        Record().Balloons.emplace_back(title, text);
+    }
 
 private:
     TrayRecord& Record() { return platform_.trays_[index_]; }
@@ -390,6 +393,13 @@ void HeadlessPlatform::ResumeSession(WindowId id) {
     WindowRecord& record = windows_.at(id);
     if (!record.Destroyed && record.Params.SessionNotifications) {
         record.Events->SessionResumed();
+    }
+}
+
+void HeadlessPlatform::ResumeByUser(WindowId id) {
+    WindowRecord& record = windows_.at(id);
+    if (!record.Destroyed && record.Params.SessionNotifications) {
+        record.Events->ResumedByUser();
     }
 }
 

@@ -49,6 +49,8 @@ public:
         TrayIconEvents* Events = nullptr;
         // The entries of the open menu, empty while none is open.
         std::vector<MenuEntry> OpenMenu;
+        // Every balloon shown, title and text.
+        std::vector<std::pair<std::wstring, std::wstring>> Balloons;
     };
     // A child control: an edit field's text and selection, a list's items.
     struct ChildRecord {
@@ -117,6 +119,8 @@ public:
     void Advance(unsigned milliseconds);
     void PressHotKey(WindowId id, int hotKeyId);
     void ResumeSession(WindowId id);
+    // What a window hears after ResumeSession when a person woke the machine.
+    void ResumeByUser(WindowId id);
     // What the system tells every top-level window, in creation order: the
     // monitors or a work area changed; the session ends.
     void ChangeDisplay();

@@ -126,6 +126,14 @@ void Win32TrayIcon::SetVisible(bool visible) {
     }
 }
 
+void Win32TrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text) {
+    NOTIFYICONDATAW data = Data(NIF_INFO);
+    title.copy(data.szInfoTitle, std::size(data.szInfoTitle) - 1);
+    text.copy(data.szInfo, std::size(data.szInfo) - 1);
+    data.dwInfoFlags = NIIF_INFO;
+    ::Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
 void Win32TrayIcon::ShowMenu(const std::vector<MenuEntry>& entries) {
     HMENU menu = ::CreatePopupMenu();
     if (!menu) {

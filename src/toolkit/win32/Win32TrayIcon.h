@@ -28,6 +28,7 @@ public:
     void SetHint(const std::wstring& hint) override;
     void SetVisible(bool visible) override;
     void ShowMenu(const std::vector<MenuEntry>& entries) override;
+    void ShowBalloon(const std::wstring& title, const std::wstring& text) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,

@@ -274,8 +274,12 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         events_.HotKeyPressed(int(wParam));
         return 0;
     case WM_POWERBROADCAST:
+        // Every resume brings the automatic one; the user's follows it when a
+        // person woke the machine.
         if (wParam == PBT_APMRESUMEAUTOMATIC) {
             events_.SessionResumed();
+        } else if (wParam == PBT_APMRESUMESUSPEND) {
+            events_.ResumedByUser();
         }
         return TRUE;
     case WM_WTSSESSION_CHANGE:

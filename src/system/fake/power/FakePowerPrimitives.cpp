@@ -52,6 +52,7 @@ FakePowerPrimitives::FakePowerPrimitives()
       SystemLibraries{{L"powrprof.dll",
                        {{"IsPwrSuspendAllowed", 1},
                         {"IsPwrHibernateAllowed", 1},
+                        {"CallNtPowerInformation", 0},
                         {"PowerGetActiveScheme", 0},
                         {"PowerEnumerate", 0},
                         {"PowerReadFriendlyName", 0},
@@ -144,6 +145,12 @@ std::uint8_t FakePowerPrimitives::CallBooleanFunction(EntryPoint function) {
 
 std::int32_t FakePowerPrimitives::CallLockWorkStation(EntryPoint function) {
     return Answer(function, "BOOL");
+}
+
+std::int32_t FakePowerPrimitives::CallReadModernStandby(EntryPoint function, bool& modernStandby) {
+    const std::int32_t status = Answer(function, "NTSTATUS");
+    modernStandby = ModernStandby;
+    return status;
 }
 
 std::uint32_t FakePowerPrimitives::CallGetActiveScheme(EntryPoint function, Guid&) {

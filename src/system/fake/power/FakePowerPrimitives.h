@@ -26,6 +26,7 @@ public:
     EntryPoint FindEntryPoint(ModuleId module, const std::string& name) override;
     std::uint8_t CallBooleanFunction(EntryPoint function) override;
     std::int32_t CallLockWorkStation(EntryPoint function) override;
+    std::int32_t CallReadModernStandby(EntryPoint function, bool& modernStandby) override;
     std::uint32_t CallGetActiveScheme(EntryPoint function, Guid& scheme) override;
     std::uint32_t CallEnumerateSchemes(EntryPoint function, std::uint32_t index,
                                        Guid& scheme) override;
@@ -45,6 +46,9 @@ public:
     std::map<std::wstring, Entries> LoadedModules;   // already in the process
     bool ExitWindowsExSucceeds = true;
     bool SetSystemPowerStateSucceeds = true;
+    // The power capabilities' low-power idle flag; CallNtPowerInformation's
+    // entry in SystemLibraries gives its status.
+    bool ModernStandby = false;
     // What every power-scheme call answers: by default, as Wine's library does,
     // ERROR_CALL_NOT_IMPLEMENTED.
     std::uint32_t PowerSchemeError = 120;

@@ -39,6 +39,10 @@ void RecordingSystemCommands::TurnDisplayOff(WindowId) {
     AppendAction(L"MonitorOff");
 }
 
+void RecordingSystemCommands::TurnDisplayOn() {
+    AppendAction(L"DisplayOn");
+}
+
 void RecordingKeyboard::PressVolumeMuteKey() {
     AppendAction(L"VolumeMuteKey");
 }
@@ -48,14 +52,15 @@ void RecordingShell::Open(WindowId, const std::wstring& address) {
 }
 
 void RecordingWaitableObjects::TimerArmed(FileTime dueUtc) {
-    FILETIME now;
-    ::GetSystemTimeAsFileTime(&now);
-    const auto nowUtc = (std::int64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    const std::int64_t ticks = std::int64_t(dueUtc) - nowUtc;
+    const std::int64_t ticks = std::int64_t(dueUtc) - std::int64_t(UtcNow());
     const std::int64_t second = std::int64_t(FileTimeTicksPerSecond);
     // Rounded to whole seconds, halves away from zero.
     const std::int64_t seconds = (ticks + (ticks >= 0 ? second / 2 : -second / 2)) / second;
     AppendAction(L"WakeTimerArmed " + std::to_wstring(seconds));
+}
+
+void RecordingWaitableObjects::TimerCancelled() {
+    AppendAction(L"WakeTimerCancelled");
 }
 
 } // namespace sys

@@ -23,6 +23,7 @@ class RecordingSystemCommands : public SystemCommands {
 public:
     void StartScreenSaver(WindowId window) override;
     void TurnDisplayOff(WindowId window) override;
+    void TurnDisplayOn() override;
 };
 
 class RecordingKeyboard : public Keyboard {
@@ -47,6 +48,7 @@ public:
 class RecordingWaitableObjects : public Win32WaitableObjects {
 protected:
     void TimerArmed(FileTime dueUtc) override;
+    void TimerCancelled() override;
 };
 
 } // namespace sys
