@@ -33,9 +33,9 @@ public:
         Calls.push_back(std::string("EndSession(") + kinds[int(kind)] + ", " + Flag(force) + ")");
         return ExitSucceeds;
     }
-    bool SetSuspendState(bool hibernate, bool force) override {
-        Calls.push_back("SetSuspendState(" + Flag(hibernate) + ", " + Flag(force) + ")");
-        return SuspendStateSucceeds;
+    bool SetSystemPowerState(bool suspend, bool force) override {
+        Calls.push_back("SetSystemPowerState(" + Flag(suspend) + ", " + Flag(force) + ")");
+        return SystemPowerStateSucceeds;
     }
 
     // By default a machine that allows everything.
@@ -44,7 +44,7 @@ public:
     bool HibernateAllowed = true;
     bool LockSucceeds = true;
     bool ExitSucceeds = true;
-    bool SuspendStateSucceeds = true;
+    bool SystemPowerStateSucceeds = true;
 
     std::vector<std::string> Calls;
 
