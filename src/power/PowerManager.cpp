@@ -31,11 +31,11 @@ bool PowerManager::HasModernStandby() {
 }
 
 bool PowerManager::Suspend(bool force) {
-    return IsSuspendAllowed() && calls_.SetSuspendState(false, force);
+    return IsSuspendAllowed() && calls_.SetSystemPowerState(true, force);
 }
 
 bool PowerManager::Hibernate(bool force) {
-    return IsHibernateAllowed() && calls_.SetSuspendState(true, force);
+    return IsHibernateAllowed() && calls_.SetSystemPowerState(false, force);
 }
 
 bool PowerManager::LockWorkStation() {

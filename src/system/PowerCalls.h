@@ -26,9 +26,9 @@ public:
     virtual bool HasModernStandby() = 0;
     virtual bool LockWorkStation() = 0;
     virtual bool EndSession(ExitKind kind, bool force) = 0;
-    // Stand-by, or with `hibernate` hibernation, without asking first whether
+    // Stand-by when `suspend`, else hibernation, without asking first whether
     // it is possible.
-    virtual bool SetSuspendState(bool hibernate, bool force) = 0;
+    virtual bool SetSystemPowerState(bool suspend, bool force) = 0;
 };
 
 } // namespace sys

@@ -87,17 +87,17 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
          none,
          nullptr,
          [](PowerCommands& c) { c.StandBy(); },
-         {"IsSuspendAllowed()", "SetSuspendState(false, false)"}},
+         {"IsSuspendAllowed()", "SetSystemPowerState(true, false)"}},
         {"stand-by forced",
          [](Settings& s) { s.ForceStandBy = true; },
          nullptr,
          [](PowerCommands& c) { c.StandBy(); },
-         {"IsSuspendAllowed()", "SetSuspendState(false, true)"}},
+         {"IsSuspendAllowed()", "SetSystemPowerState(true, true)"}},
         {"stand-by waking after the Stand By field",
          [](Settings& s) { s.WakeFromStandBy = true; },
          &typed,
          [](PowerCommands& c) { c.StandBy(); },
-         {"SetWaitableTimer(+5400s)", "IsSuspendAllowed()", "SetSuspendState(false, false)"}},
+         {"SetWaitableTimer(+5400s)", "IsSuspendAllowed()", "SetSystemPowerState(true, false)"}},
         {"stand-by waking, no settings window yet: the stored delay as it is shown",
          [](Settings& s) {
              s.WakeFromStandBy = true;
@@ -106,7 +106,7 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
          },
          nullptr,
          [](PowerCommands& c) { c.StandBy(); },
-         {"SetWaitableTimer(+5400s)", "IsSuspendAllowed()", "SetSuspendState(false, false)"}},
+         {"SetWaitableTimer(+5400s)", "IsSuspendAllowed()", "SetSystemPowerState(true, false)"}},
         {"stand-by waking with a damaged stored delay",
          [](Settings& s) {
              s.WakeFromStandBy = true;
@@ -114,17 +114,17 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
          },
          nullptr,
          [](PowerCommands& c) { c.StandBy(); },
-         {"SetWaitableTimer(+0s)", "IsSuspendAllowed()", "SetSuspendState(false, false)"}},
+         {"SetWaitableTimer(+0s)", "IsSuspendAllowed()", "SetSystemPowerState(true, false)"}},
         {"stand-by with only the Hibernate wake-up on",
          [](Settings& s) { s.WakeFromHibernate = true; },
          &typed,
          [](PowerCommands& c) { c.StandBy(); },
-         {"IsSuspendAllowed()", "SetSuspendState(false, false)"}},
+         {"IsSuspendAllowed()", "SetSystemPowerState(true, false)"}},
         {"hibernation",
          none,
          nullptr,
          [](PowerCommands& c) { c.Hibernate(); },
-         {"IsHibernateAllowed()", "SetSuspendState(true, false)"}},
+         {"IsHibernateAllowed()", "SetSystemPowerState(false, false)"}},
         {"hibernation forced, waking after the Hibernate field",
          [](Settings& s) {
              s.ForceHibernate = true;
@@ -132,12 +132,12 @@ TEST(PowerCommands, EachCommandMakesItsSystemCallsWithTheOptionsOfTheMoment) {
          },
          &typed,
          [](PowerCommands& c) { c.Hibernate(); },
-         {"SetWaitableTimer(+300s)", "IsHibernateAllowed()", "SetSuspendState(true, true)"}},
+         {"SetWaitableTimer(+300s)", "IsHibernateAllowed()", "SetSystemPowerState(false, true)"}},
         {"hibernation with only the Stand By wake-up on",
          [](Settings& s) { s.WakeFromStandBy = true; },
          &typed,
          [](PowerCommands& c) { c.Hibernate(); },
-         {"IsHibernateAllowed()", "SetSuspendState(true, false)"}},
+         {"IsHibernateAllowed()", "SetSystemPowerState(false, false)"}},
         {"lock",
          [](Settings& s) { s = {true, true, true, true, 60, 60, true, true, true}; },
          nullptr,
@@ -232,7 +232,7 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
     machine.fakes.Waitables.FailTimerSetting = true;
     machine.Run(&PowerCommands::StandBy);
     EXPECT_FALSE(machine.commands.Manager().IsWakeUpTimerEnabled());
-    EXPECT_EQ(machine.fakes.Power.Calls.back(), "SetSuspendState(false, false)");
+    EXPECT_EQ(machine.fakes.Power.Calls.back(), "SetSystemPowerState(true, false)");
 
     // A stand-by after a resume that left the wake-up armed (a timer's or a
     // device's, not a person's) keeps its due time and goes down all the same.
@@ -244,8 +244,9 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 60; });
     machine.fakes.Power.Calls.clear();
     machine.Run(&PowerCommands::StandBy);
-    EXPECT_EQ(machine.Observed(), (Calls{"SetWaitableTimer(+120s)", "SetWaitableTimer(+600s)",
-                                         "IsSuspendAllowed()", "SetSuspendState(false, false)"}));
+    EXPECT_EQ(machine.Observed(),
+              (Calls{"SetWaitableTimer(+120s)", "SetWaitableTimer(+600s)", "IsSuspendAllowed()",
+                     "SetSystemPowerState(true, false)"}));
 }
 
 TEST(PowerCommands, EveryPressSendsTheMuteKey) {

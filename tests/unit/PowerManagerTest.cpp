@@ -37,8 +37,8 @@ TEST_F(PowerManagerIntents, StandByAndHibernationAreAskedForOnlyWhenPossible) {
     calls.Calls.clear();
     EXPECT_TRUE(manager.Suspend(true));
     EXPECT_TRUE(manager.Hibernate(false));
-    EXPECT_EQ(calls.Calls, (Calls{"IsSuspendAllowed()", "SetSuspendState(false, true)",
-                                  "IsHibernateAllowed()", "SetSuspendState(true, false)"}));
+    EXPECT_EQ(calls.Calls, (Calls{"IsSuspendAllowed()", "SetSystemPowerState(true, true)",
+                                  "IsHibernateAllowed()", "SetSystemPowerState(false, false)"}));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ protected:
     int Transitions() const {
         return int(std::count_if(
             fakes.Power.Calls.begin(), fakes.Power.Calls.end(),
-            [](const std::string& call) { return call.starts_with("SetSuspendState"); }));
+            [](const std::string& call) { return call.starts_with("SetSystemPowerState"); }));
     }
     // The wake-up timers' calls, each due time as seconds from now.
     Calls TimerCalls() const {
@@ -141,14 +141,14 @@ TEST_F(SleepAndWake, ATransitionThatFailsStopsTheWakeUpArmedForIt) {
     Start();
     for (const Command command : {Command::StandBy, Command::Hibernate}) {
         SCOPED_TRACE(int(command));
-        fakes.Power.SuspendStateSucceeds = false;
+        fakes.Power.SystemPowerStateSucceeds = false;
         Click(command);
         EXPECT_EQ(Transitions(), 1);
         EXPECT_FALSE(Manager().IsWakeUpTimerEnabled());
         EXPECT_EQ(TimerCalls().back(), "CancelWaitableTimer");
 
         // Not waiting for a resume: the user may simply try again.
-        fakes.Power.SuspendStateSucceeds = true;
+        fakes.Power.SystemPowerStateSucceeds = true;
         Click(command);
         EXPECT_EQ(Transitions(), 2);
         EXPECT_TRUE(Manager().IsWakeUpTimerEnabled());

@@ -468,8 +468,8 @@ TEST(ToolbarCommands, ButtonTrayItemKeyboardAndScreenReaderRunTheSameCommand) {
         const char* Expected; // a part of what it calls
     };
     const Case cases[] = {
-        {Command::StandBy, "SetSuspendState(false, false)"},
-        {Command::Hibernate, "SetSuspendState(true, false)"},
+        {Command::StandBy, "SetSystemPowerState(true, false)"},
+        {Command::Hibernate, "SetSystemPowerState(false, false)"},
         {Command::LockStation, "LockWorkStation"},
         {Command::LogOff, "EndSession(LogOff, false)"},
         {Command::Screensaver, "ScreenSaver("},

@@ -38,12 +38,12 @@ public:
         Calls.push_back(std::string("EndSession(") + kinds[int(kind)] + ", " + Flag(force) + ")");
         return ExitSucceeds;
     }
-    bool SetSuspendState(bool hibernate, bool force) override {
-        Calls.push_back("SetSuspendState(" + Flag(hibernate) + ", " + Flag(force) + ")");
+    bool SetSystemPowerState(bool suspend, bool force) override {
+        Calls.push_back("SetSystemPowerState(" + Flag(suspend) + ", " + Flag(force) + ")");
         if (WhileSuspended) {
             WhileSuspended();
         }
-        return SuspendStateSucceeds;
+        return SystemPowerStateSucceeds;
     }
 
     // By default a machine that allows everything.
@@ -53,8 +53,8 @@ public:
     bool ModernStandby = false;
     bool LockSucceeds = true;
     bool ExitSucceeds = true;
-    bool SuspendStateSucceeds = true;
-    // Runs inside SetSuspendState, which returns only once the machine is up again.
+    bool SystemPowerStateSucceeds = true;
+    // Runs inside SetSystemPowerState, which returns only once the machine is up again.
     std::function<void()> WhileSuspended;
 
     std::vector<std::string> Calls;

@@ -69,8 +69,8 @@ bool SystemPowerCalls::EndSession(ExitKind kind, bool force) {
     return primitives_.ExitWindowsEx(ExitWindowsFlags(kind, force), 0);
 }
 
-bool SystemPowerCalls::SetSuspendState(bool hibernate, bool force) {
-    return primitives_.SetSystemPowerState(!hibernate, force);
+bool SystemPowerCalls::SetSystemPowerState(bool suspend, bool force) {
+    return primitives_.SetSystemPowerState(suspend, force);
 }
 
 } // namespace sys

@@ -48,7 +48,7 @@ public:
     bool HasModernStandby() override;
     bool LockWorkStation() override;
     bool EndSession(ExitKind kind, bool force) override;
-    bool SetSuspendState(bool hibernate, bool force) override;
+    bool SetSystemPowerState(bool suspend, bool force) override;
 
     // What the look-ups found; 0 for none.
     EntryPoint IsPwrHibernateAllowedProc = 0;
