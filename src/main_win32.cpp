@@ -55,7 +55,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     // the start-up shortcut (the settings file is the user's data and stays).
     if (std::wstring_view(commandLine) == L"/uninstall") {
         if (const auto startup = folders.SpecialFolderPath(sys::UserFolder::Startup, false)) {
-            RemoveStartupShortcut(files, *startup);
+            session::RemoveStartupShortcut(files, *startup);
         }
         return 0;
     }
@@ -79,7 +79,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
                        keyboard,  commands, shell,   hook,       speaker};
     toolkit::Win32Platform platform(ProgramName);
     try {
-        Program program(platform, system);
+        app::Program program(platform, system);
         return program.Main();
     } catch (const Failure& failure) {
         // Only a failure to make the windows themselves gets this far.

@@ -13,6 +13,10 @@
 #include "system/ConsoleRunner.h"
 #include "system/fake/FakePowerSchemes.h"
 
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+
 namespace {
 
 using plans_test::Fixture;

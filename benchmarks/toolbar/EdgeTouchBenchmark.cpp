@@ -6,6 +6,8 @@
 
 #include "app/EdgeTouch.h"
 
+using namespace app;
+
 namespace {
 
 constexpr int Top = 325;

@@ -1,5 +1,7 @@
 #include "app/ButtonGrid.h"
 
+namespace app {
+
 using toolkit::Key;
 
 ButtonGrid::ButtonGrid(int columns, int count, std::function<bool(int index)> enabled)
@@ -62,3 +64,5 @@ int ButtonGrid::Round(int from, bool forward) const {
     }
     return None;
 }
+
+} // namespace app

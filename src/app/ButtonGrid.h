@@ -6,6 +6,8 @@
 #include "toolkit/Key.h"
 #include "toolkit/Mouse.h"
 
+namespace app {
+
 // Which of the toolbar's buttons has the keyboard focus. The buttons lie row by
 // row in a grid: the arrow keys move to the nearest enabled button in their
 // direction and stop at the grid's edge, Tab and Shift+Tab go round all the
@@ -35,3 +37,5 @@ private:
     std::function<bool(int)> enabled_;
     int focused_ = None;
 };
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace app {
+
 namespace {
 
 // Beyond the outermost edge, as far as the slide of 140 units carries the
@@ -33,3 +35,5 @@ DockingGeometry::DockingGeometry(const std::vector<sys::Monitor>& monitors, tool
     awayLeft_ = outerLeft - toolbarWidth - scale.Scaled(AwayGap);
     awayRight_ = outerRight + scale.Scaled(AwayGap);
 }
+
+} // namespace app

@@ -6,6 +6,8 @@
 #include "system/Monitor.h"
 #include "toolkit/Scale.h"
 
+namespace app {
+
 // Where the toolbar stands on a desktop of one or more monitors. Docked, it
 // stands inside the primary monitor's work area at its left or right side, so
 // a taskbar at either side stays uncovered, and centred in the screen's height. Slid away,
@@ -37,3 +39,5 @@ private:
     int awayLeft_ = 0;
     int awayRight_ = 0;
 };
+
+} // namespace app

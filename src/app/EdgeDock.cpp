@@ -1,6 +1,8 @@
 #include "app/EdgeDock.h"
 
-EdgeDock::EdgeDock(toolkit::Form& toolbar, ToolbarSession& session, sys::Desktop& desktop,
+namespace app {
+
+EdgeDock::EdgeDock(toolkit::Form& toolbar, session::ToolbarSession& session, sys::Desktop& desktop,
                    toolkit::Bounds undocked)
     : toolbar_(toolbar), session_(session), desktop_(desktop), undocked_(undocked),
       geometry_(Geometry()), slide_(toolbar.GetApplication()) {
@@ -119,3 +121,5 @@ void EdgeDock::Redock() {
         OnPlaced();
     }
 }
+
+} // namespace app

@@ -8,6 +8,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/Timer.h"
 
+namespace app {
+
 // Where the toolbar stands and how it gets there: docked at the left or right
 // edge of the primary monitor, slid away beyond it when the countdown runs out,
 // back at the edge the pointer touches within its band. Until start-up or an
@@ -19,7 +21,7 @@ public:
     static constexpr unsigned SlideStepMs = 20;
 
     // `undocked` in units: the toolbar's size, and its place until it docks.
-    EdgeDock(toolkit::Form& toolbar, ToolbarSession& session, sys::Desktop& desktop,
+    EdgeDock(toolkit::Form& toolbar, session::ToolbarSession& session, sys::Desktop& desktop,
              toolkit::Bounds undocked);
 
     // Run when the toolbar changed place in a way the settings window follows:
@@ -55,7 +57,7 @@ private:
     void Redock();
 
     toolkit::Form& toolbar_;
-    ToolbarSession& session_;
+    session::ToolbarSession& session_;
     sys::Desktop& desktop_;
     const toolkit::Bounds undocked_;
     DockingGeometry geometry_;
@@ -64,3 +66,5 @@ private:
     // Start-up or an edge touch docked the toolbar; until then it keeps its undocked place.
     bool docked_ = false;
 };
+
+} // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace app {
+
 // Which edges of the primary monitor a pointer position touches within the
 // toolbar's band: its rows from the top to the top + its height, both included. The
 // primary monitor's two outer columns at each side are its edges: a pointer on
@@ -18,3 +20,5 @@ inline EdgeTouch TouchedEdges(int x, int y, int toolbarTop, int screenWidth, int
     }
     return {x >= 0 && x <= 1, x >= screenWidth - 2 && x < screenWidth};
 }
+
+} // namespace app

@@ -5,6 +5,8 @@
 
 #include "art/ToBitmap.h"
 
+namespace app {
+
 const toolkit::Bitmap& GlyphStrip(art::Glyph glyph, int cellSize,
                                   const art::GlyphPalette& palette) {
     static std::map<std::tuple<art::Glyph, int, art::GlyphPalette>, toolkit::Bitmap> strips;
@@ -16,3 +18,5 @@ const toolkit::Bitmap& GlyphStrip(art::Glyph glyph, int cellSize,
     }
     return strip->second;
 }
+
+} // namespace app

@@ -1,5 +1,7 @@
 #include "app/HotKeyAndHook.h"
 
+namespace app {
+
 HotKeyAndHook::HotKeyAndHook(sys::HotKeys& hotKeys, sys::PointerHook& hook)
     : hotKeys_(hotKeys), hook_(hook) {}
 
@@ -30,3 +32,5 @@ void HotKeyAndHook::Remove() {
         hotKeyRegistered_ = false;
     }
 }
+
+} // namespace app

@@ -4,6 +4,8 @@
 #include "system/HotKeys.h"
 #include "system/PointerHook.h"
 
+namespace app {
+
 // The system-wide ways back to the toolbar: Ctrl+Alt+F5, delivered to the
 // toolbar's window, and the pointer hook, which hands on every pointer event of
 // the desktop. Either may be unavailable; the program runs on without it.
@@ -29,3 +31,5 @@ private:
     sys::PointerHook::Handler onPointer_;
     bool hotKeyRegistered_ = false;
 };
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include "settings/WakeDelayText.h"
 #include "toolkit/Application.h"
 
+namespace app {
+
 namespace {
 
 // The delay of a wake-up that is switched on, as typed.
@@ -10,12 +12,12 @@ std::optional<std::uint32_t> WakeDelay(bool wakeUp, const std::wstring& typed) {
     if (!wakeUp) {
         return std::nullopt;
     }
-    return ParseWakeDelay(typed);
+    return settings::ParseWakeDelay(typed);
 }
 
 } // namespace
 
-PowerCommands::PowerCommands(const ToolbarSession& session, sys::System& system,
+PowerCommands::PowerCommands(const session::ToolbarSession& session, sys::System& system,
                              toolkit::Application& application)
     : session_(session), system_(system), application_(application),
       manager_(
@@ -23,10 +25,10 @@ PowerCommands::PowerCommands(const ToolbarSession& session, sys::System& system,
               return application.RunOnMainThread(std::move(work), stop);
           },
           system.Power, system.Waitables) {
-    manager_.OnWakeUp = [this](WakeUpThread&) { WokeUp(); };
+    manager_.OnWakeUp = [this](power::WakeUpThread&) { WokeUp(); };
 }
 
-AllowedActions PowerCommands::LookUpAllowedActions() {
+settingswindow::AllowedActions PowerCommands::LookUpAllowedActions() {
     modernStandby_ = manager_.HasModernStandby();
     return {modernStandby_ || manager_.IsSuspendAllowed(), manager_.IsHibernateAllowed()};
 }
@@ -108,11 +110,11 @@ void PowerCommands::GoDown(bool* pending, std::optional<std::uint32_t> wakeDelay
     bool armedHere = false;
     if (wakeDelay) {
         switch (manager_.StartWakeUpTimer(*wakeDelay)) {
-        case WakeUpArming::Armed:
+        case power::WakeUpArming::Armed:
             armedHere = true;
             displayOnAtWakeUp_ = displayOnAtWakeUp;
             break;
-        case WakeUpArming::CannotWake:
+        case power::WakeUpArming::CannotWake:
             // The user counts on the wake-up: the machine stays up instead.
             if (ShowNotice) {
                 ShowNotice(L"This machine cannot wake itself",
@@ -120,8 +122,8 @@ void PowerCommands::GoDown(bool* pending, std::optional<std::uint32_t> wakeDelay
                            L"Wake Up can be switched off in Settings.");
             }
             return;
-        case WakeUpArming::Refused: // the one armed keeps its due time
-        case WakeUpArming::Failed:
+        case power::WakeUpArming::Refused: // the one armed keeps its due time
+        case power::WakeUpArming::Failed:
             break;
         }
     }
@@ -143,3 +145,5 @@ void PowerCommands::WokeUp() {
         system_.Commands.TurnDisplayOn();
     }
 }
+
+} // namespace app

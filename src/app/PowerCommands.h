@@ -15,6 +15,8 @@ namespace toolkit {
 class Application;
 }
 
+namespace app {
+
 // The page the Help Page command opens: the commands explained in the
 // project's own documentation.
 inline constexpr wchar_t HelpPageAddress[] = L"https://github.com/brenholt/orvalis#commands";
@@ -25,14 +27,14 @@ inline constexpr wchar_t HelpPageAddress[] = L"https://github.com/brenholt/orval
 // stand-by and hibernation.
 class PowerCommands {
 public:
-    PowerCommands(const ToolbarSession& session, sys::System& system,
+    PowerCommands(const session::ToolbarSession& session, sys::System& system,
                   toolkit::Application& application);
 
     // The program's power manager.
-    PowerManager& Manager() { return manager_; }
+    power::PowerManager& Manager() { return manager_; }
     // Stand By and Hibernate as the machine allows them, asked once at start-up.
     // Where the machine sleeps in Modern Standby, Stand By enters that.
-    AllowedActions LookUpAllowedActions();
+    settingswindow::AllowedActions LookUpAllowedActions();
 
     void StandBy();
     void Hibernate();
@@ -64,13 +66,15 @@ private:
                 const std::function<bool()>& transition);
     void WokeUp();
 
-    const ToolbarSession& session_;
+    const session::ToolbarSession& session_;
     sys::System& system_;
     toolkit::Application& application_;
-    PowerManager manager_;
+    power::PowerManager manager_;
     bool modernStandby_ = false;
     bool standByPending_ = false;
     bool hibernatePending_ = false;
     // The armed wake-up ends a Modern Standby, which leaves the display off.
     bool displayOnAtWakeUp_ = false;
 };
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include "base/ProgramInfo.h"
 #include "system/IoError.h"
 
+namespace app {
+
 Program::Program(toolkit::Platform& platform, sys::System& system)
     : Application(platform), Session(Application, system), system_(system),
       hotKeyAndHook_(system.HotKeys, system.Hook) {}
@@ -56,7 +58,7 @@ void Program::StartUp() {
     }
     Toolbar->Dock().DockAtStartUp();
     // A shortcut that cannot be made is reported; it is the last step.
-    Application.Dispatch([this] { Session.Apply(ApplyMoment::StartUp); });
+    Application.Dispatch([this] { Session.Apply(session::ApplyMoment::StartUp); });
 }
 
 bool Program::LoadOptions() {
@@ -80,3 +82,5 @@ void Program::End() {
     Application.DestroyForms();
     Toolbar = nullptr;
 }
+
+} // namespace app

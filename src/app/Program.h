@@ -8,6 +8,8 @@
 #include "system/System.h"
 #include "toolkit/Application.h"
 
+namespace app {
+
 // The whole program: single instance, start-up in its order, the two windows,
 // the main loop and the end.
 class Program {
@@ -25,7 +27,7 @@ public:
     void End();
 
     toolkit::Application Application;
-    ToolbarSession Session;
+    session::ToolbarSession Session;
     ToolbarWindow* Toolbar = nullptr;
 
 private:
@@ -38,3 +40,5 @@ private:
     HotKeyAndHook hotKeyAndHook_;
     std::unique_ptr<sys::OwnedHandle> instanceMutex_; // closed only by the process's end
 };
+
+} // namespace app

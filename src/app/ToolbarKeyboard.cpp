@@ -4,8 +4,10 @@
 
 #include "toolkit/Application.h"
 
-ToolbarKeyboard::ToolbarKeyboard(toolkit::Form& toolbar, ToolbarSession& session,
-                                 std::array<RoundGlyphButton, CommandCount>& buttons,
+namespace app {
+
+ToolbarKeyboard::ToolbarKeyboard(toolkit::Form& toolbar, session::ToolbarSession& session,
+                                 std::array<controls::RoundGlyphButton, CommandCount>& buttons,
                                  std::array<toolkit::Label, CommandCount>& captions,
                                  std::function<void(Command)> run)
     : toolbar_(toolbar), session_(session), buttons_(buttons), captions_(captions),
@@ -72,3 +74,5 @@ void ToolbarKeyboard::KeyDown(toolkit::Key key, toolkit::ShiftState shift) {
         GiveBack();
     }
 }
+
+} // namespace app

@@ -10,14 +10,16 @@
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 
+namespace app {
+
 // The keyboard on the toolbar: which button has the focus, shown by its mark
 // and caption, the keys that move it and run the button, and the way back to
 // the window that had the keyboard before. Every key the toolbar takes starts
 // the countdown again from its full count.
 class ToolbarKeyboard {
 public:
-    ToolbarKeyboard(toolkit::Form& toolbar, ToolbarSession& session,
-                    std::array<RoundGlyphButton, CommandCount>& buttons,
+    ToolbarKeyboard(toolkit::Form& toolbar, session::ToolbarSession& session,
+                    std::array<controls::RoundGlyphButton, CommandCount>& buttons,
                     std::array<toolkit::Label, CommandCount>& captions,
                     std::function<void(Command)> run);
 
@@ -35,11 +37,13 @@ private:
     void Show(int previous);
 
     toolkit::Form& toolbar_;
-    ToolbarSession& session_;
-    std::array<RoundGlyphButton, CommandCount>& buttons_;
+    session::ToolbarSession& session_;
+    std::array<controls::RoundGlyphButton, CommandCount>& buttons_;
     std::array<toolkit::Label, CommandCount>& captions_;
     std::function<void(Command)> run_;
     ButtonGrid grid_;
     // The window that had the keyboard focus before the toolbar took it.
     WindowId focusReturn_ = 0;
 };
+
+} // namespace app

@@ -8,6 +8,8 @@
 #include "base/ProgramInfo.h"
 #include "toolkit/Application.h"
 
+namespace app {
+
 namespace {
 
 constexpr Color ToolbarColor = Rgb(230, 230, 230);
@@ -25,7 +27,7 @@ art::GlyphPalette PaletteFor(const toolkit::ContrastTheme& theme) {
 
 } // namespace
 
-ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& session,
+ToolbarWindow::ToolbarWindow(toolkit::Application& application, session::ToolbarSession& session,
                              sys::System& system)
     : Form(application), session_(session), system_(system),
       commands_(session, system, application),
@@ -63,7 +65,7 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, ToolbarSession& 
     session_.AutoHide.OnRunOut = [this] { AutoHideRanOut(); };
     session_.DockRequested.push_back([this] { SetLeft(dock_.DockedLeftPosition()); });
     session_.OpacityApplied.push_back(
-        [this](Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
+        [this](settings::Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
     session_.TrayIconApplied.push_back([this](bool visible) { trayIcon_.SetVisible(visible); });
 
     BuildCommandSurface();
@@ -82,7 +84,7 @@ void ToolbarWindow::BuildCommandSurface() {
         const CommandLook& look = CommandLooks[i];
         const auto command = Command(i);
 
-        RoundGlyphButton& button = buttons_[i];
+        controls::RoundGlyphButton& button = buttons_[i];
         button.SetParent(this);
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
@@ -155,7 +157,7 @@ void ToolbarWindow::FormCreate() {
     trayIcon_.SetHint(std::wstring(ProgramName) + L" " + ProgramVersion);
 }
 
-void ToolbarWindow::EnableActions(AllowedActions allowed) {
+void ToolbarWindow::EnableActions(settingswindow::AllowedActions allowed) {
     allowed_ = allowed;
     Button(Command::StandBy).SetEnabled(allowed.StandBy);
     MenuItem(Command::StandBy).Enabled = allowed.StandBy;
@@ -163,10 +165,10 @@ void ToolbarWindow::EnableActions(AllowedActions allowed) {
     MenuItem(Command::Hibernate).Enabled = allowed.Hibernate;
 }
 
-SettingsWindow& ToolbarWindow::SettingsForm() {
+settingswindow::SettingsWindow& ToolbarWindow::SettingsForm() {
     if (!settingsWindow_) {
-        settingsWindow_ =
-            &GetApplication().CreateForm<SettingsWindow>(session_, *this, system_, allowed_);
+        settingsWindow_ = &GetApplication().CreateForm<settingswindow::SettingsWindow>(
+            session_, *this, system_, allowed_);
     }
     return *settingsWindow_;
 }
@@ -350,7 +352,7 @@ void ToolbarWindow::RunCommand(Command command) {
 std::vector<toolkit::AccessibleElement> ToolbarWindow::AccessibleElements() const {
     std::vector<toolkit::AccessibleElement> elements;
     for (int i = 0; i < CommandCount; ++i) {
-        const RoundGlyphButton& button = buttons_[i];
+        const controls::RoundGlyphButton& button = buttons_[i];
         // The Mute button has no hint: its name is its caption, Mute or Unmute.
         const std::wstring& name =
             Command(i) == Command::Mute ? captions_[i].Caption() : button.Hint;
@@ -368,3 +370,5 @@ void ToolbarWindow::DoDefaultAction(int index) {
         RunCommand(Command(index));
     }
 }
+
+} // namespace app

@@ -16,6 +16,8 @@
 #include "toolkit/PopupMenu.h"
 #include "toolkit/TrayIcon.h"
 
+namespace app {
+
 // The toolbar window: a borderless, top-most tool window with twelve command
 // buttons, their hover captions and a tray icon with the same commands. Where it
 // stands and how it slides is its `EdgeDock`'s; it shows the settings window
@@ -30,17 +32,18 @@ public:
     static constexpr toolkit::Bounds UndockedBounds{269, 114, ToolbarWidth, ToolbarHeight};
     static constexpr std::uint8_t UndockedAlpha = 238;
 
-    ToolbarWindow(toolkit::Application& application, ToolbarSession& session, sys::System& system);
+    ToolbarWindow(toolkit::Application& application, session::ToolbarSession& session,
+                  sys::System& system);
 
     // The settings window beside the toolbar, made when first asked for.
-    SettingsWindow& SettingsForm();
+    settingswindow::SettingsWindow& SettingsForm();
     EdgeDock& Dock() { return dock_; }
     // What the power buttons and items run.
     PowerCommands& Commands() { return commands_; }
     // Stand By and Hibernate, button and menu item, as the machine allows them.
-    void EnableActions(AllowedActions allowed);
+    void EnableActions(settingswindow::AllowedActions allowed);
 
-    RoundGlyphButton& Button(Command command) { return buttons_[int(command)]; }
+    controls::RoundGlyphButton& Button(Command command) { return buttons_[int(command)]; }
     toolkit::Label& CaptionLabel(Command command) { return captions_[int(command)]; }
     toolkit::MenuItem& MenuItem(Command command) { return trayMenu_.Items(int(command)); }
     toolkit::TrayIcon& Tray() { return trayIcon_; }
@@ -83,19 +86,21 @@ private:
     // The colours of the window, its focus marks and captions, for high contrast on or off.
     void ShowContrast();
 
-    ToolbarSession& session_;
+    session::ToolbarSession& session_;
     sys::System& system_;
     PowerCommands commands_;
     EdgeDock dock_;
     toolkit::PopupMenu trayMenu_;
     toolkit::TrayIcon trayIcon_;
-    std::array<RoundGlyphButton, CommandCount> buttons_;
+    std::array<controls::RoundGlyphButton, CommandCount> buttons_;
     std::array<toolkit::Label, CommandCount> captions_;
     ToolbarKeyboard keyboard_{*this, session_, buttons_, captions_,
                               [this](Command command) { RunCommand(command); }};
-    AllowedActions allowed_;
-    SettingsWindow* settingsWindow_ = nullptr;
+    settingswindow::AllowedActions allowed_;
+    settingswindow::SettingsWindow* settingsWindow_ = nullptr;
     // Stopped before the device is no longer watched, so that no report of it
     // reaches the toolbar after its end.
     std::stop_source speakerWatch_;
 };
+
+} // namespace app

@@ -5,6 +5,8 @@
 
 #include "toolkit/Form.h"
 
+namespace controls {
+
 using toolkit::HorizontalAlignment;
 using toolkit::MouseButton;
 using toolkit::ShiftState;
@@ -249,3 +251,5 @@ void RoundGlyphButton::DrawGlyphCell(int x, int y, int srcX, int cellWidth) {
         GetCanvas().Draw(x, y, glyph_.Section(srcX, 0, cellWidth, glyph_.Height()));
     }
 }
+
+} // namespace controls

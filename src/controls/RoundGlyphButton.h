@@ -7,6 +7,8 @@
 #include "toolkit/GraphicControl.h"
 #include "toolkit/HorizontalAlignment.h"
 
+namespace controls {
+
 enum class GlyphPlacement { Left, Right, Center };
 
 // A round, four-state glyph button. The glyph is a strip of cells side by side:
@@ -80,3 +82,5 @@ private:
     bool wasPointerOver = false;
     bool wasDown = false;
 };
+
+} // namespace controls

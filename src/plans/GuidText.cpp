@@ -2,6 +2,8 @@
 
 #include "plans/GuidToken.h"
 
+namespace plans {
+
 namespace {
 
 constexpr wchar_t HexDigits[] = L"0123456789abcdef";
@@ -55,3 +57,5 @@ std::optional<sys::Guid> ParseGuidText(const std::wstring& text) {
     }
     return guid;
 }
+
+} // namespace plans

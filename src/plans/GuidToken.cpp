@@ -1,5 +1,7 @@
 #include "plans/GuidToken.h"
 
+namespace plans {
+
 namespace {
 
 bool IsHexDigit(wchar_t c) {
@@ -38,3 +40,5 @@ std::size_t FindGuidToken(const std::wstring& text, std::size_t from) {
     }
     return std::wstring::npos;
 }
+
+} // namespace plans

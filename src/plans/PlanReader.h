@@ -4,6 +4,8 @@
 
 #include "plans/SchemeListing.h"
 
+namespace plans {
+
 // How the Active Plan page reads and switches the machine's power schemes. The
 // calls may take long (a console tool's run), so the page makes them off the
 // user-interface thread.
@@ -18,3 +20,5 @@ public:
     // Makes the scheme the active one; the outcome is not examined.
     virtual void Activate(const PowerScheme& scheme) = 0;
 };
+
+} // namespace plans

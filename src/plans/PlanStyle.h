@@ -1,5 +1,7 @@
 #pragma once
 
+namespace plans {
+
 // How a version of Windows lists and addresses its power schemes, and so how
 // the Active Plan page reads them and shows their values.
 enum class PlanStyle {
@@ -19,3 +21,5 @@ constexpr PlanStyle PlanStyleFor(int osVersionCode) {
     }
     return PlanStyle::None;
 }
+
+} // namespace plans

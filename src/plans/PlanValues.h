@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace plans {
+
 // Which power source's values the Active Plan page shows.
 enum class PowerSource { Ac, Dc };
 
@@ -20,3 +22,5 @@ inline constexpr std::size_t HibernateSlot = 3;
 inline constexpr std::size_t ProcessorSlot = 4;
 inline constexpr std::size_t MaximumProcessorSlot = 5;
 inline constexpr std::size_t BrightnessSlot = 6;
+
+} // namespace plans

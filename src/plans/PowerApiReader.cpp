@@ -3,6 +3,8 @@
 #include "plans/GuidText.h"
 #include "plans/VistaSettings.h"
 
+namespace plans {
+
 namespace {
 
 // A GUID of this program's own tables.
@@ -91,3 +93,5 @@ void PowerApiReader::Activate(const PowerScheme& scheme) {
         fallback_.Activate(scheme);
     }
 }
+
+} // namespace plans

@@ -7,6 +7,8 @@
 #include "system/ConsoleRunner.h"
 #include "system/PowerSchemes.h"
 
+namespace plans {
+
 // The schemes through the power-management API (Vista and later): no console
 // run, no parsing, no language. Each read or switch that the API cannot serve
 // (a missing entry point or a failed call) is made through `powercfg` in the
@@ -30,3 +32,5 @@ private:
     PowercfgVistaReader fallback_;
     bool listedByApi_ = true;
 };
+
+} // namespace plans

@@ -2,6 +2,8 @@
 
 #include "plans/SchemeLines.h"
 
+namespace plans {
+
 namespace powercfg {
 
 namespace {
@@ -57,3 +59,5 @@ std::optional<sys::ConsoleCommand> SetActiveByGuid(const std::wstring& guid) {
 }
 
 } // namespace powercfg
+
+} // namespace plans

@@ -5,6 +5,8 @@
 
 #include "system/ConsoleRunner.h"
 
+namespace plans {
+
 // The `powercfg` commands of the Active Plan page. `powercfg.exe` is run from the system
 // folder by its full path, without the command interpreter. A scheme name is
 // passed between double quotes and only when it holds none itself; a GUID text
@@ -20,3 +22,5 @@ std::optional<sys::ConsoleCommand> SetActiveByName(const std::wstring& name); //
 std::optional<sys::ConsoleCommand> SetActiveByGuid(const std::wstring& guid); // /SETACTIVE GUID
 
 } // namespace powercfg
+
+} // namespace plans

@@ -3,6 +3,8 @@
 #include "plans/PowercfgCommands.h"
 #include "plans/QueryParsing.h"
 
+namespace plans {
+
 SchemeListing PowercfgVistaReader::ReadSchemes() {
     SchemeListing listing;
     for (const std::wstring& line : SplitLines(runner_.RunCommandCapture(powercfg::List()))) {
@@ -40,3 +42,5 @@ void PowercfgVistaReader::Activate(const PowerScheme& scheme) {
         runner_.RunCommandCapture(*command);
     }
 }
+
+} // namespace plans

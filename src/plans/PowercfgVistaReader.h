@@ -3,6 +3,8 @@
 #include "plans/PlanReader.h"
 #include "system/ConsoleRunner.h"
 
+namespace plans {
+
 // The schemes through `powercfg` in the Vista output style: list lines read
 // whatever language their labels are in, schemes passed by GUID.
 class PowercfgVistaReader : public PlanReader {
@@ -16,3 +18,5 @@ public:
 private:
     sys::ConsoleRunner& runner_;
 };
+
+} // namespace plans

@@ -3,6 +3,8 @@
 #include "plans/PowercfgCommands.h"
 #include "plans/QueryParsing.h"
 
+namespace plans {
+
 namespace {
 
 SchemeValues XpValues(const OutputLines& lines) {
@@ -52,3 +54,5 @@ void PowercfgXpReader::Activate(const PowerScheme& scheme) {
         runner_.RunCommandCapture(*command);
     }
 }
+
+} // namespace plans

@@ -3,6 +3,8 @@
 #include "plans/PlanReader.h"
 #include "system/ConsoleRunner.h"
 
+namespace plans {
+
 // The schemes through `powercfg` in the XP output style: the list's lines after
 // its three-line heading are the names, the active scheme is the one its query
 // names, and schemes are passed by name. The values read fill slots 0 to 4.
@@ -17,3 +19,5 @@ public:
 private:
     sys::ConsoleRunner& runner_;
 };
+
+} // namespace plans

@@ -6,6 +6,8 @@
 #include "plans/ValueText.h"
 #include "plans/VistaSettings.h"
 
+namespace plans {
+
 namespace {
 
 struct XpRow {
@@ -122,3 +124,5 @@ void ParseVistaQuery(const OutputLines& lines, ValueTexts& acValues, ValueTexts&
         dcValues[setting.Slot] = VistaValueText(HexTextToInt(indexes.DC), setting.Text);
     }
 }
+
+} // namespace plans

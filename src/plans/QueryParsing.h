@@ -6,6 +6,8 @@
 #include "plans/PlanValues.h"
 #include "plans/SplitLines.h"
 
+namespace plans {
+
 // Reading a scheme's settings out of a `powercfg` query output.
 // A marker not found gives an empty value, never an error.
 
@@ -35,3 +37,5 @@ SettingIndexes ReadSettingIndexes(const OutputLines& lines, const std::wstring& 
 
 // Fills all seven slots of both arrays from a Vista-style query output.
 void ParseVistaQuery(const OutputLines& lines, ValueTexts& acValues, ValueTexts& dcValues);
+
+} // namespace plans

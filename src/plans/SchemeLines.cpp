@@ -2,6 +2,8 @@
 
 #include "plans/GuidToken.h"
 
+namespace plans {
+
 namespace {
 
 const std::wstring NameOpening = L"  (";
@@ -36,3 +38,5 @@ bool IsGuidShaped(const std::wstring& guid) {
 bool IsQuotableName(const std::wstring& name) {
     return name.find(L'"') == std::wstring::npos;
 }
+
+} // namespace plans

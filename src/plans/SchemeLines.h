@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace plans {
+
 // One power scheme of the Vista-style list.
 struct PowerScheme {
     std::wstring Name;     // as shown in the list
@@ -26,3 +28,5 @@ bool IsGuidShaped(const std::wstring& guid);
 // Whether an XP-style scheme name may be put into a command between double
 // quotes: it holds no double quote.
 bool IsQuotableName(const std::wstring& name);
+
+} // namespace plans

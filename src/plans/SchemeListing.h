@@ -7,6 +7,8 @@
 #include "plans/PlanValues.h"
 #include "plans/SchemeLines.h"
 
+namespace plans {
+
 // The Vista-style list holds this many schemes at most; later ones are passed over.
 inline constexpr int MaxVistaSchemes = 20;
 
@@ -29,3 +31,5 @@ struct SchemeListing {
 
     bool operator==(const SchemeListing&) const = default;
 };
+
+} // namespace plans

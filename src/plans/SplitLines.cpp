@@ -1,5 +1,7 @@
 #include "plans/SplitLines.h"
 
+namespace plans {
+
 OutputLines SplitLines(const std::wstring& text) {
     OutputLines lines;
     std::size_t start = 0;
@@ -19,3 +21,5 @@ OutputLines SplitLines(const std::wstring& text) {
     }
     return lines;
 }
+
+} // namespace plans

@@ -1,5 +1,7 @@
 #include "plans/ValueText.h"
 
+namespace plans {
+
 std::wstring FormatDuration(std::int64_t seconds) {
     if (seconds == 0) {
         return L"Never";
@@ -49,3 +51,5 @@ std::int64_t HexTextToInt(const std::wstring& text) {
     }
     return static_cast<std::int64_t>(value);
 }
+
+} // namespace plans

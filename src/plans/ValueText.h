@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace plans {
+
 // A timeout in seconds as shown: "Never", "After 1 min", "After 1h 30m" ...
 std::wstring FormatDuration(std::int64_t seconds);
 
@@ -13,3 +15,5 @@ std::wstring CapitalizeValue(const std::wstring& text);
 // The last 16 characters as hexadecimal digits (others count 0 in
 // their places), wrapping to a signed 64-bit value.
 std::int64_t HexTextToInt(const std::wstring& text);
+
+} // namespace plans

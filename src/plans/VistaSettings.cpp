@@ -2,6 +2,8 @@
 
 #include "plans/ValueText.h"
 
+namespace plans {
+
 std::wstring VistaValueText(std::int64_t value, VistaText kind) {
     switch (kind) {
     case VistaText::Duration:
@@ -13,3 +15,5 @@ std::wstring VistaValueText(std::int64_t value, VistaText kind) {
     }
     return std::to_wstring(value);
 }
+
+} // namespace plans

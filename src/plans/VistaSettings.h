@@ -6,6 +6,8 @@
 
 #include "plans/PlanValues.h"
 
+namespace plans {
+
 // How a Vista-style setting's value index is shown.
 enum class VistaText { Duration, Percent, Number };
 
@@ -37,3 +39,5 @@ inline constexpr VistaSetting VistaSettings[] = {
 
 // A value index as shown.
 std::wstring VistaValueText(std::int64_t value, VistaText kind);
+
+} // namespace plans

@@ -1,5 +1,7 @@
 #include "power/PowerManager.h"
 
+namespace power {
+
 PowerManager::PowerManager(MainThreadRunner runOnMainThread, sys::PowerCalls& calls,
                            sys::WaitableObjects& objects)
     : runOnMainThread_(std::move(runOnMainThread)), calls_(calls), objects_(objects) {
@@ -93,3 +95,5 @@ bool PowerManager::StopWakeUpTimer() {
 bool PowerManager::StopWakeUpTimerBeforeDue() {
     return IsWakeUpTimerEnabled() && objects_.UtcNow() < latest_->DueUtc() && StopWakeUpTimer();
 }
+
+} // namespace power

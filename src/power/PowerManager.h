@@ -9,6 +9,8 @@
 #include "system/PowerCalls.h"
 #include "system/WaitableObjects.h"
 
+namespace power {
+
 // What became of a request for a wake-up.
 enum class WakeUpArming {
     Armed,
@@ -65,3 +67,5 @@ private:
     std::vector<std::shared_ptr<WakeUpThread>> threads_;
     std::shared_ptr<WakeUpThread> latest_;
 };
+
+} // namespace power

@@ -1,5 +1,7 @@
 #include "power/WakeUpThread.h"
 
+namespace power {
+
 std::optional<sys::FileTime> WakeUpDueTime(sys::WaitableObjects& objects, std::uint32_t interval) {
     const sys::FileTime local =
         objects.LocalNow() + sys::FileTime(interval) * sys::FileTimeTicksPerSecond;
@@ -66,3 +68,5 @@ void WakeUpThread::Join() {
         thread_.join();
     }
 }
+
+} // namespace power

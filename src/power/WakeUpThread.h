@@ -14,6 +14,8 @@
 #include "power/MainThreadRunner.h"
 #include "system/WaitableObjects.h"
 
+namespace power {
+
 class WakeUpThread;
 
 // A wake-up's report on the main thread; the sender is the timer thread object.
@@ -71,3 +73,5 @@ private:
 
     std::jthread thread_; // last: starts once everything above is made
 };
+
+} // namespace power

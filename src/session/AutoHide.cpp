@@ -1,6 +1,8 @@
 #include "session/AutoHide.h"
 
-AutoHide::AutoHide(toolkit::Application& application, const Settings& options)
+namespace session {
+
+AutoHide::AutoHide(toolkit::Application& application, const settings::Settings& options)
     : options_(options), timer_(application) {
     timer_.SetEnabled(false);
     timer_.SetInterval(TickMs);
@@ -58,3 +60,5 @@ void AutoHide::Tick() {
         OnRunOut();
     }
 }
+
+} // namespace session

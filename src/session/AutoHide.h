@@ -5,6 +5,8 @@
 #include "settings/Settings.h"
 #include "toolkit/Timer.h"
 
+namespace session {
+
 // The toolbar's auto-hide countdown: 30 ticks of 100 ms that run while the
 // pointer is away from both windows. Either window holds it while the pointer
 // is over it; when it runs out, the toolbar hides the settings window and
@@ -15,7 +17,7 @@ public:
     static constexpr unsigned TickMs = 100;
 
     // Reads the AutoHide option each time the countdown is started.
-    AutoHide(toolkit::Application& application, const Settings& options);
+    AutoHide(toolkit::Application& application, const settings::Settings& options);
 
     // Run on the tick that ends the countdown; the toolbar's.
     std::function<void()> OnRunOut;
@@ -42,9 +44,11 @@ public:
 private:
     void Tick();
 
-    const Settings& options_;
+    const settings::Settings& options_;
     toolkit::Timer timer_;
     bool pointerInside_ = false;
     bool held_ = false;
     int remaining_ = 0;
 };
+
+} // namespace session

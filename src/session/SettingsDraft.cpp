@@ -3,13 +3,18 @@
 #include "settings/OpacityRule.h"
 #include "settings/WakeDelayText.h"
 
-SettingsDraft SettingsDraft::Of(const Settings& options) {
-    return {FormatWakeDelay(options.StandByWakeDelay), FormatWakeDelay(options.HibernateWakeDelay),
+namespace session {
+
+SettingsDraft SettingsDraft::Of(const settings::Settings& options) {
+    return {settings::FormatWakeDelay(options.StandByWakeDelay),
+            settings::FormatWakeDelay(options.HibernateWakeDelay),
             std::to_wstring(options.OpacityPercent)};
 }
 
-void SettingsDraft::StoreInto(Settings& options) const {
-    options.StandByWakeDelay = ParseWakeDelay(StandByWakeText);
-    options.HibernateWakeDelay = ParseWakeDelay(HibernateWakeText);
-    options.OpacityPercent = ParseOpacityPercent(OpacityText);
+void SettingsDraft::StoreInto(settings::Settings& options) const {
+    options.StandByWakeDelay = settings::ParseWakeDelay(StandByWakeText);
+    options.HibernateWakeDelay = settings::ParseWakeDelay(HibernateWakeText);
+    options.OpacityPercent = settings::ParseOpacityPercent(OpacityText);
 }
+
+} // namespace session

@@ -4,6 +4,8 @@
 
 #include "settings/Settings.h"
 
+namespace session {
+
 // The settings window's three fields as the user has typed them: stored into
 // the options only when the window hides, but the Stand By and Hibernate
 // commands read the wake-up delays from here at the moment they run.
@@ -13,7 +15,9 @@ struct SettingsDraft {
     std::wstring OpacityText;
 
     // The fields as the stored options fill them.
-    static SettingsDraft Of(const Settings& options);
+    static SettingsDraft Of(const settings::Settings& options);
     // The draft read into the options' delays and opacity percent.
-    void StoreInto(Settings& options) const;
+    void StoreInto(settings::Settings& options) const;
 };
+
+} // namespace session

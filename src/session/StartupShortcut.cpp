@@ -1,5 +1,7 @@
 #include "session/StartupShortcut.h"
 
+namespace session {
+
 namespace {
 
 std::wstring ShortcutPath(const std::wstring& startupFolder) {
@@ -29,3 +31,5 @@ void RemoveStartupShortcut(sys::FileSystem& files, const std::wstring& startupFo
         files.RemoveFile(path);
     }
 }
+
+} // namespace session

@@ -5,6 +5,8 @@
 #include "system/FileSystem.h"
 #include "system/ShellLinks.h"
 
+namespace session {
+
 // The shortcut in the user's Startup folder that starts the program at logon.
 inline constexpr wchar_t StartupShortcutName[] = L"Orvalis.lnk";
 
@@ -16,3 +18,5 @@ void CreateStartupShortcut(sys::ShellLinks& links, const std::wstring& startupFo
 
 // Deletes the shortcut if there is one; a failed deletion leaves it.
 void RemoveStartupShortcut(sys::FileSystem& files, const std::wstring& startupFolder);
+
+} // namespace session

@@ -4,27 +4,30 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsFolders.h"
 
+namespace session {
+
 ToolbarSession::ToolbarSession(toolkit::Application& application, sys::System& system)
     : AutoHide(application, Options), application_(application), system_(system) {}
 
 bool ToolbarSession::PrepareFolders(const std::wstring& appName) {
-    if (!PrepareSettingsFolder(system_.Folders, system_.Files, appName, settingsFolder_)) {
+    if (!settings::PrepareSettingsFolder(system_.Folders, system_.Files, appName,
+                                         settingsFolder_)) {
         return false;
     }
-    startupFolder_ = GetSpecialFolder(system_.Folders, sys::UserFolder::Startup, false);
+    startupFolder_ = settings::GetSpecialFolder(system_.Folders, sys::UserFolder::Startup, false);
     return true;
 }
 
 void ToolbarSession::LoadOptions() {
-    Options = Settings{};
+    Options = settings::Settings{};
     Draft = SettingsDraft::Of(Options);
-    LoadSettings(system_.Files, settingsFolder_, Options);
+    settings::LoadSettings(system_.Files, settingsFolder_, Options);
     Draft = SettingsDraft::Of(Options);
 }
 
 void ToolbarSession::StoreOptions() {
     Draft.StoreInto(Options);
-    SaveSettings(system_.Files, settingsFolder_, Options);
+    settings::SaveSettings(system_.Files, settingsFolder_, Options);
 }
 
 void ToolbarSession::Apply(ApplyMoment moment) {
@@ -58,7 +61,7 @@ void ToolbarSession::ApplyOptions(ApplyMoment moment, bool startCountdown) {
     if (moment == ApplyMoment::SettingsHidden) {
         ApplyStartupShortcut();
     }
-    const Opacity opacity = ClampOpacity(Options);
+    const settings::Opacity opacity = settings::ClampOpacity(Options);
     if (moment == ApplyMoment::StartUp) {
         // The opacity field shows the percentage as clamped, not as the file had it.
         Draft.OpacityText = SettingsDraft::Of(Options).OpacityText;
@@ -81,3 +84,5 @@ void ToolbarSession::ApplyStartupShortcut() {
         RemoveStartupShortcut(system_.Files, startupFolder_);
     }
 }
+
+} // namespace session

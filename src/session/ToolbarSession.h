@@ -14,6 +14,8 @@
 #include "system/System.h"
 #include "toolkit/Application.h"
 
+namespace session {
+
 // When the options are applied: at start-up and on each hide of the settings
 // window. Only the start-up shortcut's place differs between the two.
 enum class ApplyMoment { StartUp, SettingsHidden };
@@ -30,9 +32,9 @@ class ToolbarSession {
 public:
     ToolbarSession(toolkit::Application& application, sys::System& system);
 
-    Settings Options;
+    settings::Settings Options;
     SettingsDraft Draft = SettingsDraft::Of(Options);
-    ::AutoHide AutoHide;
+    session::AutoHide AutoHide;
     bool DockedLeft = false;
     bool Muted = false;
 
@@ -62,7 +64,7 @@ public:
     // The observers, each window connecting what concerns it once, for the
     // program's run. Auto-hide off: the toolbar fully on screen at its edge.
     std::vector<std::function<void()>> DockRequested;
-    std::vector<std::function<void(Opacity)>> OpacityApplied;
+    std::vector<std::function<void(settings::Opacity)>> OpacityApplied;
     std::vector<std::function<void(bool visible)>> TrayIconApplied;
     // The last step of a commit: the settings window switches to a newly picked
     // scheme. At the session's end it waits, within a limit, for the switch.
@@ -77,3 +79,5 @@ private:
     std::wstring settingsFolder_;
     std::wstring startupFolder_;
 };
+
+} // namespace session

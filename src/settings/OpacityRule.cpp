@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace settings {
+
 Opacity ClampOpacity(Settings& settings) {
     settings.OpacityPercent = std::clamp<std::uint8_t>(settings.OpacityPercent, 1, 100);
     return {settings.OpacityPercent != 100 && settings.OpacityEnabled,
@@ -16,3 +18,5 @@ std::uint8_t ParseOpacityPercent(const std::wstring& text) {
     }
     return std::uint8_t(std::clamp(std::stoi(text), 1, 100));
 }
+
+} // namespace settings

@@ -5,6 +5,8 @@
 
 #include "settings/Settings.h"
 
+namespace settings {
+
 // A window's alpha blending as the options ask for it.
 struct Opacity {
     bool Blend = false;
@@ -19,3 +21,5 @@ Opacity ClampOpacity(Settings& settings);
 // The opacity field's text as a percentage: not a number gives the default
 // percent, anything else is held within 1 to 100.
 std::uint8_t ParseOpacityPercent(const std::wstring& text);
+
+} // namespace settings

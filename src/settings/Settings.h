@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace settings {
+
 // The fifteen user options, with their defaults.
 struct Settings {
     bool WakeFromStandBy = false;
@@ -22,3 +24,5 @@ struct Settings {
 
     bool operator==(const Settings&) const = default;
 };
+
+} // namespace settings

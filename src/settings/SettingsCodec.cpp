@@ -1,5 +1,7 @@
 #include "settings/SettingsCodec.h"
 
+namespace settings {
+
 namespace {
 
 void PutInt32(std::uint8_t* at, std::int32_t value) {
@@ -58,3 +60,5 @@ Settings DecodeSettings(std::span<const std::uint8_t, SettingsFileSize> b) {
     s.OpacityEnabled = b[20] != 0;
     return s;
 }
+
+} // namespace settings

@@ -6,6 +6,8 @@
 
 #include "settings/Settings.h"
 
+namespace settings {
+
 constexpr std::size_t SettingsFileSize = 21;
 using SettingsBytes = std::array<std::uint8_t, SettingsFileSize>;
 
@@ -14,3 +16,5 @@ SettingsBytes EncodeSettings(const Settings& settings);
 // A flag byte other than 0 counts as true and is kept as 1, so that a switch
 // can turn it off again.
 Settings DecodeSettings(std::span<const std::uint8_t, SettingsFileSize> bytes);
+
+} // namespace settings

@@ -2,6 +2,8 @@
 
 #include "settings/SettingsCodec.h"
 
+namespace settings {
+
 std::wstring SettingsFilePath(const std::wstring& settingsFolder) {
     return settingsFolder + L"power.ini";
 }
@@ -24,3 +26,5 @@ void SaveSettings(sys::FileSystem& files, const std::wstring& settingsFolder,
                   const Settings& settings) {
     files.ReplaceContents(SettingsFilePath(settingsFolder), EncodeSettings(settings));
 }
+
+} // namespace settings

@@ -5,6 +5,8 @@
 #include "settings/Settings.h"
 #include "system/FileSystem.h"
 
+namespace settings {
+
 // The settings file: "power.ini" in the settings folder.
 std::wstring SettingsFilePath(const std::wstring& settingsFolder);
 
@@ -17,3 +19,5 @@ void LoadSettings(sys::FileSystem& files, const std::wstring& settingsFolder, Se
 // Throws sys::IoError.
 void SaveSettings(sys::FileSystem& files, const std::wstring& settingsFolder,
                   const Settings& settings);
+
+} // namespace settings

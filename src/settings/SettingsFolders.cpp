@@ -2,6 +2,8 @@
 
 #include "base/ProgramInfo.h"
 
+namespace settings {
+
 namespace {
 
 void EnsureDirectory(sys::FileSystem& files, const std::wstring& path) {
@@ -33,3 +35,5 @@ bool PrepareSettingsFolder(sys::ShellFolders& folders, sys::FileSystem& files,
 std::wstring GetSpecialFolder(sys::ShellFolders& folders, sys::UserFolder folder, bool create) {
     return folders.SpecialFolderPath(folder, create).value_or(L"");
 }
+
+} // namespace settings

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace settings {
+
 namespace {
 
 bool IsDigit(wchar_t c) {
@@ -41,3 +43,5 @@ std::wstring FormatWakeDelay(std::int32_t seconds) {
     const int minutes = (shown - hours * 3600) / 60;
     return TwoDigits(hours) + L":" + TwoDigits(minutes);
 }
+
+} // namespace settings

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace settings {
+
 // The largest delay a wake-up field can show: 99 hours 59 minutes, in seconds.
 inline constexpr std::int32_t LongestShownWakeDelay = 99 * 3600 + 59 * 60;
 
@@ -17,3 +19,5 @@ std::int32_t ParseWakeDelay(const std::wstring& text);
 // or typed as 99:99) is shown clamped into 00:00 to 99:59, so that what is
 // shown always reads back as what will be stored.
 std::wstring FormatWakeDelay(std::int32_t seconds);
+
+} // namespace settings

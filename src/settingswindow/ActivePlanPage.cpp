@@ -3,6 +3,8 @@
 #include "settingswindow/SettingsLook.h"
 #include "toolkit/Application.h"
 
+namespace settingswindow {
+
 namespace {
 
 constexpr const wchar_t* RowCaptions[] = {L"Turn Off Display",   L"Turn Off Hard Disk",
@@ -11,8 +13,9 @@ constexpr const wchar_t* RowCaptions[] = {L"Turn Off Display",   L"Turn Off Hard
 
 } // namespace
 
-ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::System& system,
-                               const toolkit::Bitmap& on, const toolkit::Bitmap& off)
+ActivePlanPage::ActivePlanPage(toolkit::Form& window, session::AutoHide& autoHide,
+                               sys::System& system, const toolkit::Bitmap& on,
+                               const toolkit::Bitmap& off)
     : SettingsPage(window, autoHide), acSwitch_(on, off), dcSwitch_(on, off),
       presenter_(*this, system.Console, system.Schemes, system.Brightness,
                  system.Version.OsVersionCode(),
@@ -37,14 +40,14 @@ ActivePlanPage::ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::S
     Add(dcSwitch_, {414, 33, 22, 22});
     SetUpCaption(dcCaption_, L"DC", CaptionColor);
     Add(dcCaption_, {442, 34, 28, 20});
-    const auto source = [this](PowerSource chosen) {
+    const auto source = [this](plans::PowerSource chosen) {
         return [this, chosen](toolkit::Component&, toolkit::MouseButton, toolkit::ShiftState, int,
                               int) { presenter_.ShowSource(chosen); };
     };
-    acSwitch_.OnMouseDown = source(PowerSource::Ac);
-    acCaption_.OnMouseDown = source(PowerSource::Ac);
-    dcSwitch_.OnMouseDown = source(PowerSource::Dc);
-    dcCaption_.OnMouseDown = source(PowerSource::Dc);
+    acSwitch_.OnMouseDown = source(plans::PowerSource::Ac);
+    acCaption_.OnMouseDown = source(plans::PowerSource::Ac);
+    dcSwitch_.OnMouseDown = source(plans::PowerSource::Dc);
+    dcCaption_.OnMouseDown = source(plans::PowerSource::Dc);
 
     for (int row = 0; row < 6; ++row) {
         const int top = 80 + 40 * row;
@@ -80,7 +83,7 @@ std::vector<FocusStop> ActivePlanPage::FocusStops() {
 }
 
 void ActivePlanPage::Press(SwitchPicture& picture) {
-    presenter_.ShowSource(&picture == &acSwitch_ ? PowerSource::Ac : PowerSource::Dc);
+    presenter_.ShowSource(&picture == &acSwitch_ ? plans::PowerSource::Ac : plans::PowerSource::Dc);
 }
 
 void ActivePlanPage::SetValueText(ValueRow row, const std::wstring& text) {
@@ -91,3 +94,5 @@ void ActivePlanPage::SetSwitchStates(bool acOn, bool dcOn) {
     acSwitch_.SetOn(acOn);
     dcSwitch_.SetOn(dcOn);
 }
+
+} // namespace settingswindow

@@ -10,12 +10,14 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/Label.h"
 
+namespace settingswindow {
+
 // The "Active Plan" page: the machine's power schemes in a list with the
 // active one selected, and the picked scheme's six values for mains (AC) or
 // battery (DC) power. Its presenter reads and switches the schemes.
 class ActivePlanPage : public SettingsPage, private ActivePlanView {
 public:
-    ActivePlanPage(toolkit::Form& window, AutoHide& autoHide, sys::System& system,
+    ActivePlanPage(toolkit::Form& window, session::AutoHide& autoHide, sys::System& system,
                    const toolkit::Bitmap& on, const toolkit::Bitmap& off);
 
     ActivePlanPresenter& Presenter() { return presenter_; }
@@ -50,3 +52,5 @@ private:
     std::array<toolkit::Label, 6> valueLabels_;
     ActivePlanPresenter presenter_;
 };
+
+} // namespace settingswindow

@@ -4,16 +4,18 @@
 #include "plans/PowercfgXpReader.h"
 #include "plans/ValueText.h"
 
+namespace settingswindow {
+
 namespace {
 
-std::unique_ptr<PlanReader> ReaderFor(PlanStyle style, sys::ConsoleRunner& runner,
-                                      sys::PowerSchemes& api) {
+std::unique_ptr<plans::PlanReader> ReaderFor(plans::PlanStyle style, sys::ConsoleRunner& runner,
+                                             sys::PowerSchemes& api) {
     switch (style) {
-    case PlanStyle::Xp:
-        return std::make_unique<PowercfgXpReader>(runner);
-    case PlanStyle::Vista:
-        return std::make_unique<PowerApiReader>(api, runner);
-    case PlanStyle::None:
+    case plans::PlanStyle::Xp:
+        return std::make_unique<plans::PowercfgXpReader>(runner);
+    case plans::PlanStyle::Vista:
+        return std::make_unique<plans::PowerApiReader>(api, runner);
+    case plans::PlanStyle::None:
         break;
     }
     return nullptr;
@@ -23,8 +25,8 @@ std::unique_ptr<PlanReader> ReaderFor(PlanStyle style, sys::ConsoleRunner& runne
 
 ActivePlanPresenter::ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner,
                                          sys::PowerSchemes& api, sys::BrightnessDevices& displays,
-                                         int osVersionCode, MainThreadRunner runOnMainThread)
-    : style_(PlanStyleFor(osVersionCode)), view_(view), displays_(displays),
+                                         int osVersionCode, power::MainThreadRunner runOnMainThread)
+    : style_(plans::PlanStyleFor(osVersionCode)), view_(view), displays_(displays),
       reader_(ReaderFor(style_, runner, api)), worker_(std::move(runOnMainThread)) {}
 
 void ActivePlanPresenter::SetSwitchPictures() {
@@ -33,28 +35,29 @@ void ActivePlanPresenter::SetSwitchPictures() {
 
 void ActivePlanPresenter::Refresh() {
     SetSwitchPictures();
-    acValues_[BrightnessSlot] = L"None";
-    dcValues_[BrightnessSlot] = L"None";
+    acValues_[plans::BrightnessSlot] = L"None";
+    dcValues_[plans::BrightnessSlot] = L"None";
     if (!reader_) {
         return;
     }
-    if (style_ == PlanStyle::Xp && brightnessDevice_.State != sys::BrightnessDeviceState::Failed) {
+    if (style_ == plans::PlanStyle::Xp &&
+        brightnessDevice_.State != sys::BrightnessDeviceState::Failed) {
         QueryBrightness();
     }
     worker_.Queue(
         [this] { return [this, listing = reader_->ReadSchemes()] { ShowListing(listing); }; });
 }
 
-void ActivePlanPresenter::ShowListing(const SchemeListing& listing) {
+void ActivePlanPresenter::ShowListing(const plans::SchemeListing& listing) {
     ++listings_;
     view_.ClearSchemeItems();
     activeSchemeIndex_ = 0;
     schemeCount_ = 0;
-    if (style_ == PlanStyle::Vista) {
+    if (style_ == plans::PlanStyle::Vista) {
         activeSchemeName_.clear();
     }
-    for (const PowerScheme& scheme : listing.Schemes) {
-        if (style_ == PlanStyle::Vista) {
+    for (const plans::PowerScheme& scheme : listing.Schemes) {
+        if (style_ == plans::PlanStyle::Vista) {
             // Records beyond the count keep what an earlier list left there.
             schemes_[schemeCount_] = scheme;
         }
@@ -71,13 +74,14 @@ void ActivePlanPresenter::ShowListing(const SchemeListing& listing) {
     ShowSchemeValues(listing.Values);
 }
 
-void ActivePlanPresenter::ShowSchemeValues(const std::optional<SchemeValues>& values) {
+void ActivePlanPresenter::ShowSchemeValues(const std::optional<plans::SchemeValues>& values) {
     if (!values) {
         ClearValueLabels();
         return;
     }
     // The XP style reads slots 0 to 4; the brightness comes from the display driver.
-    const std::size_t slots = style_ == PlanStyle::Xp ? ProcessorSlot + 1 : acValues_.size();
+    const std::size_t slots =
+        style_ == plans::PlanStyle::Xp ? plans::ProcessorSlot + 1 : acValues_.size();
     for (std::size_t slot = 0; slot < slots; ++slot) {
         acValues_[slot] = values->AC[slot];
         dcValues_[slot] = values->DC[slot];
@@ -87,15 +91,15 @@ void ActivePlanPresenter::ShowSchemeValues(const std::optional<SchemeValues>& va
 
 void ActivePlanPresenter::SchemePicked() {
     const int picked = view_.SelectedSchemeItem();
-    PowerScheme scheme;
+    plans::PowerScheme scheme;
     switch (style_) {
-    case PlanStyle::Xp:
+    case plans::PlanStyle::Xp:
         if (picked < 0 || picked >= view_.SchemeItemCount()) {
             return;
         }
         scheme.Name = view_.SchemeItem(picked);
         break;
-    case PlanStyle::Vista:
+    case plans::PlanStyle::Vista:
         if (schemeCount_ == 0) {
             ClearValueLabels();
             return;
@@ -105,7 +109,7 @@ void ActivePlanPresenter::SchemePicked() {
         }
         scheme = schemes_[picked];
         break;
-    case PlanStyle::None:
+    case plans::PlanStyle::None:
         return;
     }
     worker_.Queue([this, scheme, list = listings_] {
@@ -122,10 +126,10 @@ void ActivePlanPresenter::ActivateChosenScheme() {
     if (chosen == activeSchemeIndex_ || view_.SchemeItemCount() == 0 || chosen < 0) {
         return;
     }
-    PowerScheme scheme;
-    if (style_ == PlanStyle::Xp && chosen < view_.SchemeItemCount()) {
+    plans::PowerScheme scheme;
+    if (style_ == plans::PlanStyle::Xp && chosen < view_.SchemeItemCount()) {
         scheme.Name = view_.SchemeItem(chosen);
-    } else if (style_ == PlanStyle::Vista && chosen < schemeCount_) {
+    } else if (style_ == plans::PlanStyle::Vista && chosen < schemeCount_) {
         scheme = schemes_[chosen];
     } else {
         return;
@@ -136,25 +140,26 @@ void ActivePlanPresenter::ActivateChosenScheme() {
     });
 }
 
-void ActivePlanPresenter::ShowSource(PowerSource source) {
-    showAc_ = source == PowerSource::Ac;
+void ActivePlanPresenter::ShowSource(plans::PowerSource source) {
+    showAc_ = source == plans::PowerSource::Ac;
     SetSwitchPictures();
     ShowValues();
 }
 
 void ActivePlanPresenter::ShowValues() {
-    const ValueTexts& values = showAc_ ? acValues_ : dcValues_;
-    view_.SetValueText(ValueRow::TurnOffDisplay, values[DisplaySlot]);
-    view_.SetValueText(ValueRow::TurnOffHardDisk, values[HardDiskSlot]);
-    view_.SetValueText(ValueRow::SystemStandBy, values[StandBySlot]);
-    view_.SetValueText(ValueRow::SystemHibernate, values[HibernateSlot]);
+    const plans::ValueTexts& values = showAc_ ? acValues_ : dcValues_;
+    view_.SetValueText(ValueRow::TurnOffDisplay, values[plans::DisplaySlot]);
+    view_.SetValueText(ValueRow::TurnOffHardDisk, values[plans::HardDiskSlot]);
+    view_.SetValueText(ValueRow::SystemStandBy, values[plans::StandBySlot]);
+    view_.SetValueText(ValueRow::SystemHibernate, values[plans::HibernateSlot]);
     // Vista schemes set a minimum and a maximum processor state, XP one
     // throttle policy; a version that reads nothing shows the XP row, empty.
     view_.SetValueText(ValueRow::ProcessorThrottle,
-                       style_ == PlanStyle::Vista
-                           ? values[ProcessorSlot] + L" - " + values[MaximumProcessorSlot]
-                           : CapitalizeValue(values[ProcessorSlot]));
-    view_.SetValueText(ValueRow::DisplayBrightness, values[BrightnessSlot]);
+                       style_ == plans::PlanStyle::Vista
+                           ? values[plans::ProcessorSlot] + L" - " +
+                                 values[plans::MaximumProcessorSlot]
+                           : plans::CapitalizeValue(values[plans::ProcessorSlot]));
+    view_.SetValueText(ValueRow::DisplayBrightness, values[plans::BrightnessSlot]);
 }
 
 void ActivePlanPresenter::ClearValueLabels() {
@@ -178,11 +183,13 @@ void ActivePlanPresenter::QueryBrightness() {
     if (!ac) {
         return;
     }
-    acValues_[BrightnessSlot] = std::to_wstring(ac->ACLevel);
+    acValues_[plans::BrightnessSlot] = std::to_wstring(ac->ACLevel);
     const std::optional<sys::DisplayBrightness> dc =
         brightnessDevice_.Device->QueryDisplayBrightness(2);
     if (!dc) {
         return;
     }
-    dcValues_[BrightnessSlot] = std::to_wstring(dc->DCLevel);
+    dcValues_[plans::BrightnessSlot] = std::to_wstring(dc->DCLevel);
 }
+
+} // namespace settingswindow

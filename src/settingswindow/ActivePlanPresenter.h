@@ -16,6 +16,8 @@
 #include "system/ConsoleRunner.h"
 #include "system/PowerSchemes.h"
 
+namespace settingswindow {
+
 // The logic of the settings window's Active Plan page: the scheme list and
 // switching, the values shown for AC or DC and the display brightness. The
 // page owns it and binds it to its controls through `ActivePlanView`; it runs
@@ -24,13 +26,13 @@
 // and is shown then, also while the window is hidden.
 class ActivePlanPresenter {
 public:
-    static constexpr int MaxSchemes = MaxVistaSchemes;
+    static constexpr int MaxSchemes = plans::MaxVistaSchemes;
 
     // The Vista style reads through the power-management API `api` where it
     // can, else through `powercfg`; the XP style through `powercfg` only.
     ActivePlanPresenter(ActivePlanView& view, sys::ConsoleRunner& runner, sys::PowerSchemes& api,
                         sys::BrightnessDevices& displays, int osVersionCode,
-                        MainThreadRunner runOnMainThread);
+                        power::MainThreadRunner runOnMainThread);
 
     // Run once when the settings window is created; the device
     // stays open until this page is destroyed at the program's end.
@@ -47,36 +49,38 @@ public:
     // nothing back; nothing more is read.
     void FinishWithin(std::chrono::milliseconds limit) { worker_.FinishWithin(limit); }
     // The AC or DC switch, by its picture or its caption.
-    void ShowSource(PowerSource source);
+    void ShowSource(plans::PowerSource source);
     // Whether results asked for are still to come.
     bool Busy() const { return worker_.Busy(); }
 
     // What the last list held (Vista style; records beyond it keep an earlier
     // list's), the item selected at its end and the active scheme's name.
-    const std::array<PowerScheme, MaxSchemes>& Schemes() const { return schemes_; }
+    const std::array<plans::PowerScheme, MaxSchemes>& Schemes() const { return schemes_; }
     int ActiveSchemeIndex() const { return activeSchemeIndex_; }
     const std::wstring& ActiveSchemeName() const { return activeSchemeName_; }
 
 private:
     void SetSwitchPictures();
     void QueryBrightness();
-    void ShowListing(const SchemeListing& listing);
-    void ShowSchemeValues(const std::optional<SchemeValues>& values);
+    void ShowListing(const plans::SchemeListing& listing);
+    void ShowSchemeValues(const std::optional<plans::SchemeValues>& values);
     void ShowValues();
     void ClearValueLabels();
 
-    const PlanStyle style_;
+    const plans::PlanStyle style_;
     ActivePlanView& view_;
     sys::BrightnessDevices& displays_;
     sys::OpenedBrightnessDevice brightnessDevice_;
-    std::array<PowerScheme, MaxSchemes> schemes_;
+    std::array<plans::PowerScheme, MaxSchemes> schemes_;
     int schemeCount_ = 0;
     int activeSchemeIndex_ = 0;
     std::wstring activeSchemeName_;
-    ValueTexts acValues_;
-    ValueTexts dcValues_;
+    plans::ValueTexts acValues_;
+    plans::ValueTexts dcValues_;
     bool showAc_ = true; // from the window's creation; then the last choice, kept across shows
-    std::unique_ptr<PlanReader> reader_; // none in PlanStyle::None: nothing is read
-    int listings_ = 0;                   // lists shown so far
-    PlanWorker worker_;                  // last: its jobs use the reader
+    std::unique_ptr<plans::PlanReader> reader_; // none in PlanStyle::None: nothing is read
+    int listings_ = 0;                          // lists shown so far
+    PlanWorker worker_;                         // last: its jobs use the reader
 };
+
+} // namespace settingswindow

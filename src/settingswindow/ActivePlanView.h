@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace settingswindow {
+
 // The six value labels of the Active Plan page, top to bottom.
 enum class ValueRow {
     TurnOffDisplay,
@@ -34,3 +36,5 @@ public:
     // The AC and DC switch pictures, each on or off.
     virtual void SetSwitchStates(bool acOn, bool dcOn) = 0;
 };
+
+} // namespace settingswindow

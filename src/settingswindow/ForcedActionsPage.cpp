@@ -2,21 +2,23 @@
 
 #include "settingswindow/SettingsLook.h"
 
+namespace settingswindow {
+
 namespace {
 
 constexpr SwitchPlace Places[] = {
-    {119, 51, L"Stand By", 150, 53, 76, &Settings::ForceStandBy},
-    {281, 51, L"Wake Up", 314, 53, 76, &Settings::WakeFromStandBy},
-    {119, 106, L"Hibernate", 150, 108, 76, &Settings::ForceHibernate},
-    {281, 106, L"Wake Up", 314, 108, 76, &Settings::WakeFromHibernate},
-    {220, 161, L"Log Off", 258, 163, 76, &Settings::ForceLogOff},
-    {220, 216, L"Restart", 258, 218, 76, &Settings::ForceRestart},
-    {220, 271, L"Shut Down", 258, 273, 76, &Settings::ForceShutDown},
+    {119, 51, L"Stand By", 150, 53, 76, &settings::Settings::ForceStandBy},
+    {281, 51, L"Wake Up", 314, 53, 76, &settings::Settings::WakeFromStandBy},
+    {119, 106, L"Hibernate", 150, 108, 76, &settings::Settings::ForceHibernate},
+    {281, 106, L"Wake Up", 314, 108, 76, &settings::Settings::WakeFromHibernate},
+    {220, 161, L"Log Off", 258, 163, 76, &settings::Settings::ForceLogOff},
+    {220, 216, L"Restart", 258, 218, 76, &settings::Settings::ForceRestart},
+    {220, 271, L"Shut Down", 258, 273, 76, &settings::Settings::ForceShutDown},
 };
 
 } // namespace
 
-ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, ToolbarSession& session,
+ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, session::ToolbarSession& session,
                                      const toolkit::Bitmap& on, const toolkit::Bitmap& off,
                                      AllowedActions allowed)
     : OptionsPage(window, session.AutoHide, session.Options, on, off, Places) {
@@ -32,8 +34,8 @@ ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, ToolbarSession& sess
     standByWakeField_.SetAccessibleName(L"Stand By: Wake Up delay");
     hibernateWakeField_.SetAccessibleName(L"Hibernate: Wake Up delay");
     // The two Wake Up switches read alike on screen, where their rows tell them apart.
-    Picture(&Settings::WakeFromStandBy).Name = L"Stand By: Wake Up";
-    Picture(&Settings::WakeFromHibernate).Name = L"Hibernate: Wake Up";
+    Picture(&settings::Settings::WakeFromStandBy).Name = L"Stand By: Wake Up";
+    Picture(&settings::Settings::WakeFromHibernate).Name = L"Hibernate: Wake Up";
     standByWakeField_.SetText(session.Draft.StandByWakeText);
     hibernateWakeField_.SetText(session.Draft.HibernateWakeText);
     standByWakeField_.OnChange = [this, &session](toolkit::Component&) {
@@ -53,17 +55,19 @@ ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, ToolbarSession& sess
 
 std::vector<FocusStop> ForcedActionsPage::FocusStops() {
     std::vector<FocusStop> stops;
-    const auto optionSwitch = [&](bool Settings::*option) {
+    const auto optionSwitch = [&](bool settings::Settings::*option) {
         stops.push_back({nullptr, &Picture(option)});
     };
-    optionSwitch(&Settings::ForceStandBy);
-    optionSwitch(&Settings::WakeFromStandBy);
+    optionSwitch(&settings::Settings::ForceStandBy);
+    optionSwitch(&settings::Settings::WakeFromStandBy);
     AddStop(stops, standByWakeField_);
-    optionSwitch(&Settings::ForceHibernate);
-    optionSwitch(&Settings::WakeFromHibernate);
+    optionSwitch(&settings::Settings::ForceHibernate);
+    optionSwitch(&settings::Settings::WakeFromHibernate);
     AddStop(stops, hibernateWakeField_);
-    optionSwitch(&Settings::ForceLogOff);
-    optionSwitch(&Settings::ForceRestart);
-    optionSwitch(&Settings::ForceShutDown);
+    optionSwitch(&settings::Settings::ForceLogOff);
+    optionSwitch(&settings::Settings::ForceRestart);
+    optionSwitch(&settings::Settings::ForceShutDown);
     return stops;
 }
+
+} // namespace settingswindow

@@ -6,6 +6,8 @@
 #include "settingswindow/OptionsPage.h"
 #include "toolkit/MaskEdit.h"
 
+namespace settingswindow {
+
 // Which of Stand By and Hibernate the system allows; a wake-up field of an
 // action it refuses stays disabled.
 struct AllowedActions {
@@ -18,8 +20,9 @@ struct AllowedActions {
 // draft as they are typed.
 class ForcedActionsPage : public OptionsPage {
 public:
-    ForcedActionsPage(toolkit::Form& window, ToolbarSession& session, const toolkit::Bitmap& on,
-                      const toolkit::Bitmap& off, AllowedActions allowed);
+    ForcedActionsPage(toolkit::Form& window, session::ToolbarSession& session,
+                      const toolkit::Bitmap& on, const toolkit::Bitmap& off,
+                      AllowedActions allowed);
 
     toolkit::MaskEdit& StandByWakeField() { return standByWakeField_; }
     toolkit::MaskEdit& HibernateWakeField() { return hibernateWakeField_; }
@@ -31,3 +34,5 @@ private:
     toolkit::MaskEdit hibernateWakeField_{L"00:00"};
     std::array<toolkit::Label, 2> unitLabels_;
 };
+
+} // namespace settingswindow

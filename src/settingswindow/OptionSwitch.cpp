@@ -1,7 +1,9 @@
 #include "settingswindow/OptionSwitch.h"
 
-OptionSwitch::OptionSwitch(const toolkit::Bitmap& on, const toolkit::Bitmap& off, Settings& options,
-                           bool Settings::*option)
+namespace settingswindow {
+
+OptionSwitch::OptionSwitch(const toolkit::Bitmap& on, const toolkit::Bitmap& off,
+                           settings::Settings& options, bool settings::Settings::*option)
     : Picture(on, off), Option(option), options_(options) {
     Picture.SetOn(options_.*Option);
     const auto toggle = [this](toolkit::Component&, toolkit::MouseButton, toolkit::ShiftState, int,
@@ -15,3 +17,5 @@ void OptionSwitch::Toggle() {
     value = !value;
     Picture.SetOn(value);
 }
+
+} // namespace settingswindow

@@ -4,9 +4,11 @@
 
 #include "settingswindow/SettingsLook.h"
 
-OptionsPage::OptionsPage(toolkit::Form& window, AutoHide& autoHide, Settings& options,
-                         const toolkit::Bitmap& on, const toolkit::Bitmap& off,
-                         std::span<const SwitchPlace> places)
+namespace settingswindow {
+
+OptionsPage::OptionsPage(toolkit::Form& window, session::AutoHide& autoHide,
+                         settings::Settings& options, const toolkit::Bitmap& on,
+                         const toolkit::Bitmap& off, std::span<const SwitchPlace> places)
     : SettingsPage(window, autoHide) {
     for (const SwitchPlace& place : places) {
         auto option = std::make_unique<OptionSwitch>(on, off, options, place.Option);
@@ -18,7 +20,7 @@ OptionsPage::OptionsPage(toolkit::Form& window, AutoHide& autoHide, Settings& op
     }
 }
 
-OptionSwitch& OptionsPage::Find(bool Settings::*option) const {
+OptionSwitch& OptionsPage::Find(bool settings::Settings::*option) const {
     return **std::find_if(switches_.begin(), switches_.end(),
                           [&](const auto& each) { return each->Option == option; });
 }
@@ -30,3 +32,5 @@ void OptionsPage::Press(SwitchPicture& picture) {
         }
     }
 }
+
+} // namespace settingswindow

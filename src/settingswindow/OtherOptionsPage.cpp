@@ -2,19 +2,21 @@
 
 #include "settingswindow/SettingsLook.h"
 
+namespace settingswindow {
+
 namespace {
 
 constexpr SwitchPlace Places[] = {
-    {190, 53, L"Opacity", 228, 55, 76, &Settings::OpacityEnabled},
-    {190, 108, L"Auto Run", 228, 110, 76, &Settings::AutoRun},
-    {190, 163, L"Auto Hide", 228, 165, 84, &Settings::AutoHide},
-    {190, 218, L"Show Hints", 228, 220, 84, &Settings::ShowHints},
-    {190, 273, L"Tray Icon", 228, 275, 84, &Settings::ShowTrayIcon},
+    {190, 53, L"Opacity", 228, 55, 76, &settings::Settings::OpacityEnabled},
+    {190, 108, L"Auto Run", 228, 110, 76, &settings::Settings::AutoRun},
+    {190, 163, L"Auto Hide", 228, 165, 84, &settings::Settings::AutoHide},
+    {190, 218, L"Show Hints", 228, 220, 84, &settings::Settings::ShowHints},
+    {190, 273, L"Tray Icon", 228, 275, 84, &settings::Settings::ShowTrayIcon},
 };
 
 } // namespace
 
-OtherOptionsPage::OtherOptionsPage(toolkit::Form& window, ToolbarSession& session,
+OtherOptionsPage::OtherOptionsPage(toolkit::Form& window, session::ToolbarSession& session,
                                    const toolkit::Bitmap& on, const toolkit::Bitmap& off)
     : OptionsPage(window, session.AutoHide, session.Options, on, off, Places) {
     using namespace settings_look;
@@ -35,11 +37,14 @@ OtherOptionsPage::OtherOptionsPage(toolkit::Form& window, ToolbarSession& sessio
 
 std::vector<FocusStop> OtherOptionsPage::FocusStops() {
     std::vector<FocusStop> stops;
-    stops.push_back({nullptr, &Picture(&Settings::OpacityEnabled)});
+    stops.push_back({nullptr, &Picture(&settings::Settings::OpacityEnabled)});
     AddStop(stops, opacityField_);
-    for (bool Settings::*option :
-         {&Settings::AutoRun, &Settings::AutoHide, &Settings::ShowHints, &Settings::ShowTrayIcon}) {
+    for (bool settings::Settings::*option :
+         {&settings::Settings::AutoRun, &settings::Settings::AutoHide,
+          &settings::Settings::ShowHints, &settings::Settings::ShowTrayIcon}) {
         stops.push_back({nullptr, &Picture(option)});
     }
     return stops;
 }
+
+} // namespace settingswindow

@@ -1,6 +1,8 @@
 #include "settingswindow/PlanWorker.h"
 
-PlanWorker::PlanWorker(MainThreadRunner runOnMainThread)
+namespace settingswindow {
+
+PlanWorker::PlanWorker(power::MainThreadRunner runOnMainThread)
     : runOnMainThread_(std::move(runOnMainThread)),
       thread_([this](std::stop_token stop) { Execute(stop); }) {}
 
@@ -50,3 +52,5 @@ void PlanWorker::Execute(std::stop_token stop) {
         }
     }
 }
+
+} // namespace settingswindow

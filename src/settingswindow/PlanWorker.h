@@ -10,6 +10,8 @@
 
 #include "power/MainThreadRunner.h"
 
+namespace settingswindow {
+
 // The Active Plan page's own thread for what may take long (a console tool's
 // run), so that the message loop never waits on it. Jobs run one at a time in
 // the order queued; each one's result is handed back on the main thread before
@@ -20,7 +22,7 @@ public:
     // with its result (or nothing).
     using Job = std::function<std::function<void()>()>;
 
-    explicit PlanWorker(MainThreadRunner runOnMainThread);
+    explicit PlanWorker(power::MainThreadRunner runOnMainThread);
     PlanWorker(const PlanWorker&) = delete;
     PlanWorker& operator=(const PlanWorker&) = delete;
     // Runs the jobs still queued, so that a scheme chosen as the program ends is
@@ -38,7 +40,7 @@ public:
 private:
     void Execute(std::stop_token stop);
 
-    MainThreadRunner runOnMainThread_;
+    power::MainThreadRunner runOnMainThread_;
     mutable std::mutex mutex_;
     std::condition_variable_any queued_;
     std::condition_variable finished_;
@@ -46,3 +48,5 @@ private:
     int unfinished_ = 0;
     std::jthread thread_; // last: starts once everything above is made
 };
+
+} // namespace settingswindow

@@ -6,6 +6,8 @@
 #include "toolkit/Font.h"
 #include "toolkit/Label.h"
 
+namespace settingswindow {
+
 // The colours and the font the settings window and its pages share.
 namespace settings_look {
 
@@ -32,3 +34,5 @@ inline void SetUpCaption(toolkit::Label& label, const std::wstring& text, Color 
 }
 
 } // namespace settings_look
+
+} // namespace settingswindow

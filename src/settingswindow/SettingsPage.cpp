@@ -1,6 +1,8 @@
 #include "settingswindow/SettingsPage.h"
 
-void TrackPointer(toolkit::GraphicControl& control, AutoHide& autoHide) {
+namespace settingswindow {
+
+void TrackPointer(toolkit::GraphicControl& control, session::AutoHide& autoHide) {
     control.OnMouseEnter = [&autoHide](toolkit::Component&) { autoHide.PointerEntered(); };
     control.OnMouseMove = [&autoHide](toolkit::Component&, toolkit::ShiftState, int, int) {
         autoHide.PointerMovedOver();
@@ -8,12 +10,12 @@ void TrackPointer(toolkit::GraphicControl& control, AutoHide& autoHide) {
     control.OnMouseLeave = [&autoHide](toolkit::Component&) { autoHide.PointerLeft(); };
 }
 
-void TrackPointer(toolkit::ChildControl& control, AutoHide& autoHide) {
+void TrackPointer(toolkit::ChildControl& control, session::AutoHide& autoHide) {
     control.OnMouseOver = [&autoHide](toolkit::Component&) { autoHide.PointerMovedOver(); };
     control.OnMouseLeave = [&autoHide](toolkit::Component&) { autoHide.PointerLeft(); };
 }
 
-SettingsPage::SettingsPage(toolkit::Form& window, AutoHide& autoHide)
+SettingsPage::SettingsPage(toolkit::Form& window, session::AutoHide& autoHide)
     : autoHide_(autoHide), window_(window) {}
 
 void SettingsPage::SetVisible(bool visible) {
@@ -57,3 +59,5 @@ void SettingsPage::AddStop(std::vector<FocusStop>& stops, toolkit::ChildControl&
         stops.push_back({&field, nullptr});
     }
 }
+
+} // namespace settingswindow

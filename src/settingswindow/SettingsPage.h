@@ -9,6 +9,8 @@
 #include "toolkit/GraphicControl.h"
 #include "toolkit/Scale.h"
 
+namespace settingswindow {
+
 // One stop of the keyboard's round through a page: a field or a switch.
 struct FocusStop {
     toolkit::ChildControl* Field = nullptr;
@@ -18,8 +20,8 @@ struct FocusStop {
 // Every control over the settings window holds the auto-hide countdown:
 // entering it holds, moving over it restarts, leaving it lets go until the
 // pointer is seen over the window again.
-void TrackPointer(toolkit::GraphicControl& control, AutoHide& autoHide);
-void TrackPointer(toolkit::ChildControl& control, AutoHide& autoHide);
+void TrackPointer(toolkit::GraphicControl& control, session::AutoHide& autoHide);
+void TrackPointer(toolkit::ChildControl& control, session::AutoHide& autoHide);
 
 // One page of the settings window: its controls lie on the window below the
 // tabs, placed in page coordinates, and are shown and hidden together.
@@ -41,7 +43,7 @@ public:
     virtual void Press(SwitchPicture& picture) = 0;
 
 protected:
-    SettingsPage(toolkit::Form& window, AutoHide& autoHide);
+    SettingsPage(toolkit::Form& window, session::AutoHide& autoHide);
 
     // Adds a control to the page, hidden until the page is shown; its bounds are
     // in units, below the tabs.
@@ -49,7 +51,7 @@ protected:
     void Add(toolkit::ChildControl& control, toolkit::Bounds bounds);
     static void AddStop(std::vector<FocusStop>& stops, toolkit::ChildControl& field);
 
-    AutoHide& autoHide_;
+    session::AutoHide& autoHide_;
 
 private:
     toolkit::Form& window_;
@@ -60,3 +62,5 @@ private:
     std::vector<Placed<toolkit::GraphicControl>> controls_;
     std::vector<Placed<toolkit::ChildControl>> fields_;
 };
+
+} // namespace settingswindow

@@ -6,6 +6,8 @@
 #include "art/ToBitmap.h"
 #include "settingswindow/SettingsLook.h"
 
+namespace settingswindow {
+
 namespace {
 
 // In units.
@@ -20,7 +22,7 @@ constexpr toolkit::Bounds TabBounds(int tab) {
 
 } // namespace
 
-SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession& session,
+SettingsWindow::SettingsWindow(toolkit::Application& application, session::ToolbarSession& session,
                                const toolkit::Form& owner, sys::System& system,
                                AllowedActions allowed)
     : Form(application), session_(session), owner_(owner),
@@ -35,9 +37,9 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnCreate = [this](Component&) { FormCreate(); };
     OnShow = [this](Component&) { FormShow(); };
     OnHide = [this](Component&) { FormHide(); };
-    session_.SwitchChosenScheme = [this](CommitCause cause) {
+    session_.SwitchChosenScheme = [this](session::CommitCause cause) {
         activePlan_.Presenter().ActivateChosenScheme();
-        if (cause == CommitCause::SessionEnd) {
+        if (cause == session::CommitCause::SessionEnd) {
             activePlan_.Presenter().FinishWithin(SessionEndSwitchLimit);
         }
     };
@@ -55,14 +57,14 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, ToolbarSession
     OnKeyDown = [this](Component&, toolkit::Key key, toolkit::ShiftState shift) {
         FormKeyDown(key, shift);
     };
-    AutoHide& autoHide = session_.AutoHide;
+    session::AutoHide& autoHide = session_.AutoHide;
     OnMouseEnter = [&autoHide](Component&) { autoHide.PointerEntered(); };
     OnMouseMove = [&autoHide](Component&, toolkit::ShiftState, int, int) {
         autoHide.PointerMovedOver();
     };
     OnMouseLeave = [&autoHide](Component&) { autoHide.PointerLeft(); };
     session_.OpacityApplied.push_back(
-        [this](Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
+        [this](settings::Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
 
     for (SettingsPage* page :
          {static_cast<SettingsPage*>(&forcedActions_), static_cast<SettingsPage*>(&otherOptions_),
@@ -95,7 +97,7 @@ void SettingsWindow::CreateParams(toolkit::CreateParams& params) {
 }
 
 void SettingsWindow::BuildFrame() {
-    AutoHide& autoHide = session_.AutoHide;
+    session::AutoHide& autoHide = session_.AutoHide;
     tabBand_.SetBounds(TabBand);
     titleBand_.SetBounds(TitleBand);
     for (toolkit::Shape* band : {&tabBand_, &titleBand_}) {
@@ -206,7 +208,7 @@ void SettingsWindow::PlaceBesideOwner() {
 
 void SettingsWindow::FormCreate() {
     CurrentPage = Page::ForcedActions;
-    const Opacity opacity = ClampOpacity(session_.Options);
+    const settings::Opacity opacity = settings::ClampOpacity(session_.Options);
     SetAlphaBlend(opacity.Blend, opacity.Alpha);
 }
 
@@ -264,9 +266,9 @@ void SettingsWindow::FormClose(toolkit::CloseAction& action) {
 }
 
 void SettingsWindow::HideAfterCountdown() {
-    hideCause_ = CommitCause::CountdownRanOut;
+    hideCause_ = session::CommitCause::CountdownRanOut;
     Hide();
-    hideCause_ = CommitCause::Hidden;
+    hideCause_ = session::CommitCause::Hidden;
 }
 
 void SettingsWindow::FormHide() {
@@ -278,7 +280,7 @@ void SettingsWindow::FormHide() {
 
 // A failure is given up: the session ends all the same.
 void SettingsWindow::CommitOnSessionEnd() {
-    session_.Commit(CommitCause::SessionEnd);
+    session_.Commit(session::CommitCause::SessionEnd);
 }
 
 void SettingsWindow::MoveFocus(bool forward) {
@@ -386,3 +388,5 @@ void SettingsWindow::DoDefaultAction(int index) {
         PageOnView().Press(*switches_[index - tabs]);
     }
 }
+
+} // namespace settingswindow

@@ -16,6 +16,8 @@
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
 
+namespace settingswindow {
+
 // The settings window, shown beside the toolbar and owned by it: a title, three
 // tabs and the page on view. Hiding it, whatever hides it, stores the options
 // and applies them.
@@ -32,7 +34,7 @@ public:
     static constexpr Color NormalTabColor = Rgb(53, 54, 55);
     static constexpr Color SelectedTabColor = Rgb(66, 81, 133);
 
-    SettingsWindow(toolkit::Application& application, ToolbarSession& session,
+    SettingsWindow(toolkit::Application& application, session::ToolbarSession& session,
                    const toolkit::Form& owner, sys::System& system, AllowedActions allowed);
 
     // The page on view, kept while the program runs.
@@ -93,7 +95,7 @@ private:
     int ElementIndex(const SwitchPicture& picture) const;
     void FocusSwitch(SwitchPicture* picture);
 
-    ToolbarSession& session_;
+    session::ToolbarSession& session_;
     const toolkit::Form& owner_;
     // Drawn at the scale, for the switches of every page.
     toolkit::Bitmap yesPicture_;
@@ -108,10 +110,12 @@ private:
     OtherOptionsPage otherOptions_;
     ActivePlanPage activePlan_;
 
-    CommitCause hideCause_ = CommitCause::Hidden;
+    session::CommitCause hideCause_ = session::CommitCause::Hidden;
     SwitchPicture* focusedSwitch_ = nullptr;
     // Every page's switches, in the order screen readers are told of them.
     std::vector<SwitchPicture*> switches_;
     // Every label but the tabs, with its colour in our own look.
     std::vector<std::pair<toolkit::Label*, Color>> labelColors_;
 };
+
+} // namespace settingswindow

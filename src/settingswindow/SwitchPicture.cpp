@@ -1,5 +1,7 @@
 #include "settingswindow/SwitchPicture.h"
 
+namespace settingswindow {
+
 SwitchPicture::SwitchPicture(const toolkit::Bitmap& onPicture, const toolkit::Bitmap& offPicture)
     : onPicture_(onPicture), offPicture_(offPicture) {}
 
@@ -35,3 +37,5 @@ void SwitchPicture::Paint() {
         canvas.FocusMark(0, 0, Width(), Height());
     }
 }
+
+} // namespace settingswindow

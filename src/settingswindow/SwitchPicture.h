@@ -6,6 +6,8 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/GraphicControl.h"
 
+namespace settingswindow {
+
 // A yes / no switch of the settings window: the "on" or the "off" picture, and
 // a dotted mark while the keyboard is on it.
 class SwitchPicture : public toolkit::GraphicControl {
@@ -33,3 +35,5 @@ private:
     bool focused_ = false;
     Color focusColor_ = settings_look::FocusColor;
 };
+
+} // namespace settingswindow

@@ -4,6 +4,8 @@
 #include "plans/SchemeLines.h"
 #include "plans/SplitLines.h"
 
+using namespace plans;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     for (const std::wstring& line : SplitLines(TextOf(data, size))) {
         const std::optional<PowerScheme> scheme = ReadVistaSchemeLine(line);

@@ -11,6 +11,8 @@
 #include "settings/WakeDelayText.h"
 #include "system/fake/FakeFileSystem.h"
 
+using namespace settings;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::wstring folder = L"C:\\Settings\\";
     sys::FakeFileSystem files;

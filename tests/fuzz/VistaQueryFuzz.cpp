@@ -3,6 +3,8 @@
 #include "FuzzText.h"
 #include "plans/QueryParsing.h"
 
+using namespace plans;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ValueTexts ac;
     ValueTexts dc;

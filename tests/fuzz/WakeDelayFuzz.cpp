@@ -7,6 +7,8 @@
 #include "FuzzText.h"
 #include "settings/WakeDelayText.h"
 
+using namespace settings;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::int32_t parsed = ParseWakeDelay(TextOf(data, size));
     FUZZ_REQUIRE(parsed >= 0 && parsed <= 99 * 3600 + 99 * 60 && parsed % 60 == 0);

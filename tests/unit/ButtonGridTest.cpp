@@ -4,6 +4,8 @@
 
 #include "app/ButtonGrid.h"
 
+using namespace app;
+
 namespace {
 
 using toolkit::Key;

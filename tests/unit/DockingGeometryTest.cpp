@@ -2,6 +2,8 @@
 
 #include "app/DockingGeometry.h"
 
+using namespace app;
+
 namespace {
 
 using sys::Monitor;

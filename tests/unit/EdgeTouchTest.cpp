@@ -2,6 +2,8 @@
 
 #include "app/EdgeTouch.h"
 
+using namespace app;
+
 namespace {
 
 TEST(EdgeTouch, EdgeStripsAndTheToolbarsBandOfRows) {

@@ -6,8 +6,15 @@
 #include "system/fake/FakeSystem.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
-namespace {
+using namespace app;
+using namespace session;
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+using namespace settings;
+using namespace controls;
 
+namespace {
 
 const std::wstring Documents = L"C:\\Users\\ana\\Documents";
 

@@ -5,6 +5,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
+using namespace settings;
+
 namespace {
 
 TEST(OpacityRule, ClampsStoresBackAndGivesTheWindowsBlending) {

@@ -7,6 +7,8 @@
 #include "system/ChunkDecoder.h"
 #include "system/CommandLineQuoting.h"
 
+using namespace plans;
+
 namespace {
 
 // The arguments after the program name as the C runtime and CommandLineToArgvW

@@ -3,6 +3,10 @@
 #include "PlansTestSupport.h"
 #include "plans/QueryParsing.h"
 
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+
 namespace {
 
 using plans_test::Fixture;

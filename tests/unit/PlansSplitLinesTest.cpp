@@ -2,6 +2,8 @@
 
 #include "plans/SplitLines.h"
 
+using namespace plans;
+
 namespace {
 
 TEST(PlansSplitLines, BreaksAtEveryKindOfLineEnd) {

@@ -23,7 +23,7 @@ namespace plans_test {
 
 // Processes messages until the page has no result still to come; fails the
 // test by an exception when they never come.
-inline void Settle(toolkit::Platform& platform, const ActivePlanPresenter& page) {
+inline void Settle(toolkit::Platform& platform, const settingswindow::ActivePlanPresenter& page) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (page.Busy()) {
         platform.ProcessPendingMessages();
@@ -37,12 +37,14 @@ inline void Settle(toolkit::Platform& platform, const ActivePlanPresenter& page)
 // The main thread the page's results come back on: a toolkit (headless, or the
 // real one in the Win32 tests) whose messages the test processes.
 struct MainThread {
-    MainThreadRunner Runner() {
+    power::MainThreadRunner Runner() {
         return [this](std::function<void()> work, std::stop_token stop) {
             return application.RunOnMainThread(std::move(work), stop);
         };
     }
-    void Settle(const ActivePlanPresenter& page) { plans_test::Settle(platform, page); }
+    void Settle(const settingswindow::ActivePlanPresenter& page) {
+        plans_test::Settle(platform, page);
+    }
 
 #ifdef _WIN32
     toolkit::Win32Platform platform{L"Orvalis test"};
@@ -96,7 +98,7 @@ inline std::wstring Output(const std::vector<std::wstring>& lines) {
 }
 
 // The Active Plan page's controls, in memory.
-class MemoryActivePlanView : public ActivePlanView {
+class MemoryActivePlanView : public settingswindow::ActivePlanView {
 public:
     void ClearSchemeItems() override {
         Items.clear();
@@ -111,7 +113,7 @@ public:
     void SelectSchemeItem(int index) override {
         Selected = index >= 0 && index < SchemeItemCount() ? index : -1;
     }
-    void SetValueText(ValueRow row, const std::wstring& text) override {
+    void SetValueText(settingswindow::ValueRow row, const std::wstring& text) override {
         Values[static_cast<std::size_t>(row)] = text;
         ++ValueWrites;
     }
@@ -121,11 +123,13 @@ public:
     }
 
     // The user picks an item of the list.
-    void Pick(ActivePlanPresenter& page, int index) {
+    void Pick(settingswindow::ActivePlanPresenter& page, int index) {
         Selected = index;
         page.SchemePicked();
     }
-    const std::wstring& Value(ValueRow row) const { return Values[static_cast<std::size_t>(row)]; }
+    const std::wstring& Value(settingswindow::ValueRow row) const {
+        return Values[static_cast<std::size_t>(row)];
+    }
 
     std::vector<std::wstring> Items;
     int Selected = -1;

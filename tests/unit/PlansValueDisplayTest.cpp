@@ -5,6 +5,10 @@
 #include "system/fake/FakeConsoleRunner.h"
 #include "system/fake/FakePowerSchemes.h"
 
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+
 namespace {
 
 using plans_test::Fixture;

@@ -4,6 +4,8 @@
 
 #include "plans/ValueText.h"
 
+using namespace plans;
+
 namespace {
 
 TEST(PlansValueText, FormatDurationWorkedValues) {

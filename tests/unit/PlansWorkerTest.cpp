@@ -12,6 +12,10 @@
 #include "system/fake/FakeBrightnessDevices.h"
 #include "system/fake/FakePowerSchemes.h"
 
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+
 namespace {
 
 using namespace std::chrono_literals;

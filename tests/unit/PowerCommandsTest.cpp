@@ -7,6 +7,12 @@
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
+using namespace app;
+using namespace session;
+using namespace settingswindow;
+using namespace power;
+using namespace settings;
+
 namespace {
 
 using Calls = std::vector<std::string>;

@@ -4,6 +4,8 @@
 #include "system/fake/FakePowerCalls.h"
 #include "system/fake/FakeWaitableObjects.h"
 
+using namespace power;
+
 namespace {
 
 using Calls = std::vector<std::string>;

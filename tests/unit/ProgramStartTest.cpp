@@ -5,6 +5,14 @@
 #include "system/fake/FakeSystem.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
+using namespace app;
+using namespace session;
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+using namespace settings;
+using namespace controls;
+
 namespace {
 
 const std::wstring Documents = L"C:\\Users\\ana\\Documents";

@@ -12,6 +12,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
+using namespace controls;
+
 namespace {
 
 using toolkit::HorizontalAlignment;

@@ -5,6 +5,14 @@
 #include "toolkit/Scale.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
+using namespace app;
+using namespace session;
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+using namespace settings;
+using namespace controls;
+
 namespace {
 
 // The countdown, then the slide's steps after the first.

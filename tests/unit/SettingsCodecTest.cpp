@@ -2,6 +2,8 @@
 
 #include "settings/SettingsCodec.h"
 
+using namespace settings;
+
 namespace {
 
 TEST(SettingsCodec, DefaultsGiveTheKnownTwentyOneBytes) {

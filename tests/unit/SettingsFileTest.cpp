@@ -5,6 +5,8 @@
 #include "system/IoError.h"
 #include "system/fake/FakeFileSystem.h"
 
+using namespace settings;
+
 namespace {
 
 const std::wstring Folder = L"C:\\Users\\ana\\Documents\\Brenholt\\Orvalis\\";

@@ -4,6 +4,8 @@
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeShellFolders.h"
 
+using namespace settings;
+
 namespace {
 
 struct FolderCase {

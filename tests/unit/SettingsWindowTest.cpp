@@ -12,6 +12,12 @@
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
+using namespace session;
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+using namespace settings;
+
 namespace {
 
 using Page = SettingsWindow::Page;

@@ -4,6 +4,8 @@
 #include "system/fake/FakeFileSystem.h"
 #include "system/fake/FakeShellLinks.h"
 
+using namespace session;
+
 namespace {
 
 const std::wstring Startup = L"C:\\Users\\ana\\Start Menu\\Programs\\Startup";

@@ -8,6 +8,8 @@
 #include "system/fake/power/FakePowerPrimitives.h"
 #include "system/power/SystemPowerCalls.h"
 
+using namespace power;
+
 namespace {
 
 using Calls = std::vector<std::string>;

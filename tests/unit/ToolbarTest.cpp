@@ -11,6 +11,14 @@
 #include "system/fake/FakeSystem.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
+using namespace app;
+using namespace session;
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+using namespace settings;
+using namespace controls;
+
 namespace {
 
 using toolkit::Key;

@@ -2,6 +2,8 @@
 
 #include "settings/WakeDelayText.h"
 
+using namespace settings;
+
 namespace {
 
 TEST(WakeDelayText, ParsesHoursAndMinutesPositionByPosition) {

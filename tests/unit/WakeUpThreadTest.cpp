@@ -12,6 +12,8 @@
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
+using namespace power;
+
 namespace {
 
 using namespace std::chrono_literals;

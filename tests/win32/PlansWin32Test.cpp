@@ -21,6 +21,10 @@
 #include "system/win32/Win32OsVersion.h"
 #include "system/win32/Win32PowerPrimitives.h"
 
+using namespace settingswindow;
+using namespace power;
+using namespace plans;
+
 namespace {
 
 // --- helpers -------------------------------------------------------------------

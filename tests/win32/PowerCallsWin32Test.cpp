@@ -9,6 +9,8 @@
 #include "system/power/SystemPowerCalls.h"
 #include "system/win32/Win32WaitableObjects.h"
 
+using namespace power;
+
 namespace {
 
 TEST(PowerCallsWin32, TheShutdownPrivilegeIsKnownAndAnUnknownOneIsRefused) {

@@ -10,6 +10,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/win32/Win32Platform.h"
 
+using namespace controls;
+
 namespace {
 
 constexpr Color Background = Rgb(230, 230, 230);

@@ -3,16 +3,16 @@
 #include "settings/Settings.h"
 
 // Two option sets that differ in every byte of the settings file that can differ.
-inline Settings FirstOptionSet() {
-    Settings s;
+inline settings::Settings FirstOptionSet() {
+    settings::Settings s;
     s.StandByWakeDelay = 5400;
     s.HibernateWakeDelay = 60;
     s.OpacityPercent = 42;
     return s;
 }
 
-inline Settings SecondOptionSet() {
-    Settings s;
+inline settings::Settings SecondOptionSet() {
+    settings::Settings s;
     s.WakeFromStandBy = s.WakeFromHibernate = s.ForceStandBy = s.ForceHibernate = true;
     s.ForceLogOff = s.ForceRestart = s.ForceShutDown = true;
     s.AutoRun = s.AutoHide = s.ShowHints = s.ShowTrayIcon = s.OpacityEnabled = false;

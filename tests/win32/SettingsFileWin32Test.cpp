@@ -12,6 +12,8 @@
 #include "system/win32/Win32ShellFolders.h"
 #include "win32/ScopedHandles.h"
 
+using namespace settings;
+
 namespace {
 
 // The shell's folders, but with Documents moved to a folder of the test's own.

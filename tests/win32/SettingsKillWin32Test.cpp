@@ -19,6 +19,8 @@
 #include "system/win32/Win32FileSystem.h"
 #include "win32/ScopedHandles.h"
 
+using namespace settings;
+
 namespace {
 
 std::string Bytes(const Settings& settings) {

@@ -11,6 +11,8 @@
 #include "system/win32/Win32ShellLinks.h"
 #include "win32/ComPointer.h"
 
+using namespace session;
+
 namespace {
 
 struct ReadBack {

@@ -14,6 +14,8 @@
 #include "toolkit/Timer.h"
 #include "toolkit/win32/Win32Platform.h"
 
+using namespace power;
+
 namespace {
 
 using namespace std::chrono_literals;

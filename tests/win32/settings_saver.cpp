@@ -11,6 +11,8 @@
 // The two sets; the test that ends this program knows them too.
 #include "SavedOptionSets.h"
 
+using namespace settings;
+
 int wmain(int argc, wchar_t** argv) {
     if (argc != 3) {
         return 2;

@@ -10,6 +10,8 @@
 #include "plans/PowercfgCommands.h"
 #include "system/win32/Win32ConsoleRunner.h"
 
+using namespace plans;
+
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) {
         return 2;
@@ -18,9 +20,9 @@ int wmain(int argc, wchar_t** argv) {
     ::QueryPerformanceFrequency(&frequency);
     sys::Win32ConsoleRunner runner;
     ::QueryPerformanceCounter(&start);
-    const bool listed = !runner.RunCommandCapture(powercfg::List()).empty();
+    const bool listed = !runner.RunCommandCapture(plans::powercfg::List()).empty();
     // The scheme's text as the list gives it, with its trailing space.
-    const auto query = powercfg::QueryByGuid(L"381b4222-f694-41f0-9685-ff5bb260df2e ");
+    const auto query = plans::powercfg::QueryByGuid(L"381b4222-f694-41f0-9685-ff5bb260df2e ");
     const bool queried = query && !runner.RunCommandCapture(*query).empty();
     ::QueryPerformanceCounter(&end);
     if (!listed || !queried) {
