@@ -125,6 +125,17 @@ TEST_F(SettingsWindowTest, CreatedAsToolWindowOnTopOwnedByTheToolbar) {
     EXPECT_EQ(params.Bounds.Height, 430);
 }
 
+// Every caption of the Forced Actions page has the same box, Shut Down's too.
+TEST_F(SettingsWindowTest, ForcedActionsCaptionsAreAllSeventySixUnitsWide) {
+    Create();
+    for (bool Settings::*option :
+         {&Settings::ForceStandBy, &Settings::WakeFromStandBy, &Settings::ForceHibernate,
+          &Settings::WakeFromHibernate, &Settings::ForceLogOff, &Settings::ForceRestart,
+          &Settings::ForceShutDown}) {
+        EXPECT_EQ(Switch(option).Caption.Width(), 76);
+    }
+}
+
 TEST_F(SettingsWindowTest, PageOnViewFollowsTheTabsAndIsKeptAcrossShows) {
     Create();
     Show();
