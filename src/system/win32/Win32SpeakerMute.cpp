@@ -2,15 +2,17 @@
 
 #include <mmdeviceapi.h>
 
-#include <atomic>
 #include <mutex>
+
+#include "win32/ComObject.h"
 
 namespace sys {
 
-// Called by the audio service on threads of its own, so its count is atomic
-// and the handler is swapped under a lock: once Unwatch returns, the handler
-// never runs again.
-class Win32SpeakerMute::Listener final : public IAudioEndpointVolumeCallback {
+// Called by the audio service on threads of its own, so the handler is swapped
+// under a lock: once Unwatch returns, the handler never runs again.
+class Win32SpeakerMute::Listener final
+    : public win32::ComObject<IAudioEndpointVolumeCallback,
+                              __uuidof(IAudioEndpointVolumeCallback)> {
 public:
     explicit Listener(Changed changed) : changed_(std::move(changed)) {}
 
@@ -19,27 +21,6 @@ public:
         changed_ = nullptr;
     }
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-        if (!object) {
-            return E_POINTER;
-        }
-        if (IsEqualIID(id, IID_IUnknown) ||
-            IsEqualIID(id, __uuidof(IAudioEndpointVolumeCallback))) {
-            *object = static_cast<IAudioEndpointVolumeCallback*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE OnNotify(AUDIO_VOLUME_NOTIFICATION_DATA* data) override {
         if (data) {
             std::lock_guard lock(mutex_);
@@ -51,7 +32,6 @@ public:
     }
 
 private:
-    std::atomic<ULONG> references_{1};
     std::mutex mutex_;
     Changed changed_;
 };

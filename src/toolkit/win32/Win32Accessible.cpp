@@ -73,31 +73,6 @@ void Win32Accessible::Disconnect() {
     }
 }
 
-HRESULT Win32Accessible::QueryInterface(REFIID id, void** object) {
-    if (!object) {
-        return E_POINTER;
-    }
-    if (id == IID_IUnknown || id == IID_IDispatch || id == AccessibleInterfaceId) {
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Win32Accessible::AddRef() {
-    return ++references_;
-}
-
-ULONG Win32Accessible::Release() {
-    const ULONG left = --references_;
-    if (left == 0) {
-        delete this;
-    }
-    return left;
-}
-
 HRESULT Win32Accessible::GetTypeInfoCount(UINT* count) {
     if (!count) {
         return E_POINTER;

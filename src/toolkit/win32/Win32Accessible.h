@@ -4,9 +4,8 @@
 
 #include <oleacc.h>
 
-#include <atomic>
-
 #include "toolkit/Platform.h"
+#include "win32/ComObject.h"
 
 namespace toolkit {
 
@@ -23,7 +22,8 @@ inline constexpr UINT DefaultActionMessage = WM_APP + 20;
 // its children, ids 1 to n, are the form's windowless controls as the form
 // describes them; what concerns the client area itself is answered by the
 // system's standard object for it.
-class Win32Accessible final : public IAccessible {
+class Win32Accessible final
+    : public win32::ComObject<IAccessible, __uuidof(IDispatch), AccessibleInterfaceId> {
 public:
     Win32Accessible(HWND window, WindowEvents& events);
     Win32Accessible(const Win32Accessible&) = delete;
@@ -31,11 +31,6 @@ public:
 
     // The window is going: every later call fails as disconnected.
     void Disconnect();
-
-    // IUnknown.
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IDispatch: screen readers call the interface's methods directly.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
@@ -69,7 +64,7 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
 private:
-    ~Win32Accessible();
+    ~Win32Accessible() override;
 
     // What a call is about: the client area itself, one element, or an id
     // that names nothing (or a window that is gone).
@@ -82,7 +77,6 @@ private:
     Target Find(const VARIANT& child) const;
     std::vector<AccessibleElement> Elements() const;
 
-    std::atomic<ULONG> references_ = 1;
     HWND window_;
     WindowEvents* events_;
     IAccessible* standard_ = nullptr; // the system's object for the client area
