@@ -5,6 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/toolbar_lib.sh"
 FIXTURES="$(dirname "$0")/../unit/fixtures/plans"
+READ_COMBO_BOX=$2
 rm -rf "$SETTINGS_FOLDER"
 mkdir -p "$SETTINGS_FOLDER"
 # The defaults with Auto Hide off, so that the toolbar stays while the test works.
@@ -50,6 +51,11 @@ start_orvalis
 toolbar=$(wait_toolbar)
 toggle_settings shown
 click 460 49 # the Active Plan tab
+# The keys only once the list holds the schemes: powercfg may be slow to list them.
+for _ in $(seq 150); do
+    [[ "$(wine "$READ_COMBO_BOX" Settings 2>/dev/null | grep -c .)" == 3 ]] && break
+    sleep 0.1
+done
 xdotool key Tab Down # the scheme list first, then the next scheme
 sleep 0.5
 check_eq "no set-active before the hide" 0 "$(set_actives)"
