@@ -1,6 +1,8 @@
 // A stand-in for the system's power-profile library (powrprof.dll) in a test
 // Wine prefix, loaded in its place through a DLL override. It serves power
-// schemes from a data file and writes each switch of the active scheme to a log.
+// schemes, the stand-by and hibernation answers and the power capabilities'
+// Modern Standby flag from a data file, and writes each switch of the active
+// scheme to a log.
 //
 // Environment:
 //   ORVALIS_POWRPROF_DATA  the data file, UTF-8, one record a line:
@@ -8,6 +10,7 @@
 //                            active <guid>
 //                            value <scheme guid> <setting guid> <AC index> <DC index>
 //                            allow suspend | allow hibernate
+//                            aoac <byte>   (the power capabilities' low-power idle flag)
 //                          A setting without a value line is one the scheme lacks.
 //                          With no scheme line the scheme calls fail as Wine's own
 //                          library does (ERROR_CALL_NOT_IMPLEMENTED).
@@ -50,6 +53,7 @@ struct PowerData {
     std::map<std::wstring, Values> Settings; // by "<scheme> <setting>"
     bool SuspendAllowed = false;
     bool HibernateAllowed = false;
+    BYTE AoAc = 0;
 };
 
 std::wstring Environment(const wchar_t* name) {
@@ -127,6 +131,10 @@ PowerData ReadData() {
             fields >> what;
             data.SuspendAllowed = data.SuspendAllowed || what == L"suspend";
             data.HibernateAllowed = data.HibernateAllowed || what == L"hibernate";
+        } else if (kind == L"aoac") {
+            unsigned int flag = 0;
+            fields >> flag;
+            data.AoAc = static_cast<BYTE>(flag);
         }
     }
     return data;
@@ -301,6 +309,29 @@ __declspec(dllexport) BOOLEAN WINAPI IsPwrSuspendAllowed() {
 __declspec(dllexport) BOOLEAN WINAPI IsPwrHibernateAllowed() {
     const std::lock_guard lock(dataLock);
     return Data().HibernateAllowed;
+}
+
+// Only the power capabilities are served, and of them only the flag; the rest
+// reads as zero.
+__declspec(dllexport) LONG WINAPI CallNtPowerInformation(POWER_INFORMATION_LEVEL level, PVOID,
+                                                         ULONG, PVOID output, ULONG outputSize) {
+    constexpr LONG StatusSuccess = 0;
+    constexpr LONG StatusNotImplemented = LONG(0xC0000002);
+    constexpr LONG StatusBufferTooSmall = LONG(0xC0000023);
+    if (level != SystemPowerCapabilities) {
+        return StatusNotImplemented;
+    }
+    if (!output || outputSize < sizeof(SYSTEM_POWER_CAPABILITIES)) {
+        return StatusBufferTooSmall;
+    }
+    SYSTEM_POWER_CAPABILITIES capabilities{};
+    {
+        const std::lock_guard lock(dataLock);
+        // mingw-w64's structure predates Windows 8: the SDK's AoAc is its spare2[2].
+        capabilities.spare2[2] = Data().AoAc;
+    }
+    std::memcpy(output, &capabilities, sizeof capabilities);
+    return StatusSuccess;
 }
 
 } // extern "C"

@@ -29,3 +29,15 @@ logged_lines() { # count
 button_centre() { # index top
     echo "$((5 + ($1 % 2) * 60 + 27)) $(($2 + $(echo 5 5 80 80 150 150 220 220 290 290 360 360 | cut -d' ' -f$(($1 + 1))) + 27))"
 }
+
+# The programs started from now on load the power-profile library's stand-in,
+# which answers from a data file of the given lines (see
+# tests/win32/fake_powrprof.cpp).
+use_power_data() { # line...
+    local data
+    data=$(dirname "$ACTION_LOG")/power-data.txt
+    printf '%s\n' "$@" >"$data"
+    export ORVALIS_POWRPROF_DATA
+    ORVALIS_POWRPROF_DATA=$(winepath -w "$data")
+    WINEDLLOVERRIDES="winemenubuilder.exe=d;powrprof=n,b"
+}
