@@ -1,14 +1,14 @@
 #!/bin/bash
 # A screen reader in another process reads the toolbar's twelve buttons and
-# presses Lock Station; then the keyboard alone does it: Ctrl+Alt+F5, arrows
-# and Enter.
+# presses Lock Station; then the keyboard alone does it: Enter on the tray
+# icon, arrows and Enter.
 here=$(dirname "$0")
 READER=$2
+SELECT_TRAY_ICON=$3
 source "$here/../lib.sh"
 source "$here/../toolbar_lib.sh"
 source "$here/recorded_lib.sh"
 use_virtual_desktop
-enable_hot_key_keys
 
 write_command_settings 00 00 00 00 00 00 00
 : >"$ACTION_LOG"
@@ -38,9 +38,9 @@ wine "$READER" Orvalis press 3 >/dev/null || fail "the default action was refuse
 check_eq "Lock Station pressed by a screen reader" "LockWorkStation" "$(logged_lines 1)"
 echo "ok: a screen reader's default action runs the command"
 
-# The focus lands on Hibernate, the first enabled button: down to Log Off,
-# left to Lock Station.
-xdotool key ctrl+alt+F5
+# Enter on the tray icon: the focus lands on Hibernate, the first enabled
+# button: down to Log Off, left to Lock Station.
+wine "$SELECT_TRAY_ICON" || fail "no tray icon to select"
 sleep 0.5
 xdotool key Down
 sleep 0.2
@@ -49,4 +49,4 @@ sleep 0.2
 xdotool key Return
 check_eq "Lock Station from the keyboard" "LockWorkStation
 LockWorkStation" "$(logged_lines 2)"
-echo "ok: Ctrl+Alt+F5, arrows and Enter run a command"
+echo "ok: Enter on the tray icon, arrows and Enter run a command"
