@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/EdgeTouch.h"
 #include "system/Monitor.h"
 #include "toolkit/Scale.h"
 
@@ -23,9 +22,10 @@ public:
     int Top() const { return top_; }
     int DockedLeft(bool left) const { return left ? dockedLeft_ : dockedRight_; }
     int AwayLeft(bool left) const { return left ? awayLeft_ : awayRight_; }
-    EdgeTouch Touched(int x, int y, int toolbarTop) const {
-        return TouchedEdges(x, y, toolbarTop, primaryWidth_, bandRows_);
-    }
+    // What the edge decision takes (`TouchedEdges`): the primary monitor's
+    // width and the rows of the toolbar's band.
+    int PrimaryWidth() const { return primaryWidth_; }
+    int BandRows() const { return bandRows_; }
     // One of the slide's steps, by its number from 1.
     int SlideOffset(int step) const { return scale_.Scaled(step * step); }
 

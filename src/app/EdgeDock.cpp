@@ -9,6 +9,7 @@ EdgeDock::EdgeDock(toolkit::Form& toolbar, session::ToolbarSession& session, sys
     slide_.SetEnabled(false);
     slide_.SetInterval(SlideStepMs);
     slide_.OnTimer = [this](toolkit::Component&) { SlideStep(); };
+    PublishBand();
 }
 
 DockingGeometry EdgeDock::Geometry() const {
@@ -25,10 +26,14 @@ void EdgeDock::DockAtStartUp() {
     session_.DockedLeft = true;
     toolbar_.SetLeft(geometry_.DockedLeft(true));
     toolbar_.SetTop(geometry_.Top());
+    PublishBand();
 }
 
-void EdgeDock::PointerAt(int x, int y) {
-    const EdgeTouch touch = geometry_.Touched(x, y, toolbar_.Top());
+void EdgeDock::PublishBand() {
+    band_.Set(toolbar_.Top(), geometry_.PrimaryWidth(), geometry_.BandRows());
+}
+
+void EdgeDock::EdgeTouched(EdgeTouch touch) {
     if (touch.Left) {
         RevealAtEdge(true);
     }
@@ -97,6 +102,7 @@ void EdgeDock::DisplayChanged() {
         Redock();
     } else {
         geometry_ = Geometry();
+        PublishBand();
     }
 }
 
@@ -106,6 +112,7 @@ void EdgeDock::ScaleChanged() {
     } else {
         geometry_ = Geometry();
         toolbar_.SetBounds(toolbar_.GetScale().Scaled(undocked_));
+        PublishBand();
     }
 }
 
@@ -117,6 +124,7 @@ void EdgeDock::Redock() {
     geometry_ = Geometry();
     toolbar_.SetTop(geometry_.Top());
     toolbar_.SetLeft(away ? geometry_.AwayLeft(left) : geometry_.DockedLeft(left));
+    PublishBand();
     if (OnPlaced) {
         OnPlaced();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/DockingGeometry.h"
+#include "app/EdgeBand.h"
 #include "session/ToolbarSession.h"
 #include "system/Desktop.h"
 #include "toolkit/Form.h"
@@ -30,8 +31,8 @@ public:
 
     // Start-up: docked at the left edge, centred in the primary screen's height.
     void DockAtStartUp();
-    // A pointer event anywhere on the desktop, in physical pixels.
-    void PointerAt(int x, int y);
+    // The pointer hook's decision on an event, which it makes on `Band()`.
+    void EdgeTouched(EdgeTouch touch);
     // Back at its docked position, neither shown nor raised.
     void ReturnToEdge();
     // Back at its docked position, shown and in front.
@@ -47,6 +48,8 @@ public:
     bool Docked() const { return docked_; }
     bool Sliding() const { return slide_.Enabled(); }
     int DockedLeftPosition() const;
+    // Kept up to date with the toolbar's top and the geometry, for the hook's thread.
+    const EdgeBand& Band() const { return band_; }
 
 private:
     DockingGeometry Geometry() const;
@@ -55,12 +58,14 @@ private:
     void StopSlide();
     // On a new desktop or scale: the same side, docked or away as before.
     void Redock();
+    void PublishBand();
 
     toolkit::Form& toolbar_;
     session::ToolbarSession& session_;
     sys::Desktop& desktop_;
     const toolkit::Bounds undocked_;
     DockingGeometry geometry_;
+    EdgeBand band_;
     toolkit::Timer slide_;
     int step_ = 0;
     // Start-up or an edge touch docked the toolbar; until then it keeps its undocked place.

@@ -8,7 +8,8 @@ namespace app {
 
 // The system-wide ways back to the toolbar: Ctrl+Alt+F5, delivered to the
 // toolbar's window, and the pointer hook, which hands on every pointer event of
-// the desktop. Either may be unavailable; the program runs on without it.
+// the desktop on the hook's own thread. Either may be unavailable; the program
+// runs on without it.
 class HotKeyAndHook {
 public:
     static constexpr int HotKeyId = 0;

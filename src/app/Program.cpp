@@ -7,7 +7,8 @@ namespace app {
 
 Program::Program(toolkit::Platform& platform, sys::System& system)
     : Application(platform), Session(Application, system), system_(system),
-      hotKeyAndHook_(system.HotKeys, system.Hook) {}
+      hotKeyAndHook_(system.HotKeys, system.Hook),
+      edgeTouches_(Application, [this](EdgeTouch touch) { Toolbar->Dock().EdgeTouched(touch); }) {}
 
 Program::~Program() {
     End();
@@ -42,8 +43,10 @@ bool Program::Start() {
 }
 
 void Program::StartUp() {
-    hotKeyAndHook_.Install(Toolbar->Handle(), [this](int x, int y) {
-        Application.Dispatch([&] { Toolbar->Dock().PointerAt(x, y); });
+    // On the hook's own thread: the decision only, on the band the dock last
+    // published; the reveal waits for the main thread.
+    hotKeyAndHook_.Install(Toolbar->Handle(), [this, &band = Toolbar->Dock().Band()](int x, int y) {
+        edgeTouches_.Report(band.Touched(x, y));
     });
     if (!Session.PrepareFolders(ProgramName)) {
         Application.ShowError(L"Please run this program under Windows XP, Vista, 7 or 8!");
@@ -79,6 +82,7 @@ void Program::Run() {
 // way out; then the windows, the last made first: the settings window, then the toolbar.
 void Program::End() {
     hotKeyAndHook_.Remove();
+    edgeTouches_.Stop();
     Application.DestroyForms();
     Toolbar = nullptr;
 }

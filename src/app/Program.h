@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/EdgeTouchPost.h"
 #include "app/HotKeyAndHook.h"
 #include "app/ToolbarWindow.h"
 #include "session/ToolbarSession.h"
@@ -38,6 +39,8 @@ private:
 
     sys::System& system_;
     HotKeyAndHook hotKeyAndHook_;
+    // From the hook's thread to the toolbar's dock.
+    EdgeTouchPost edgeTouches_;
     std::unique_ptr<sys::OwnedHandle> instanceMutex_; // closed only by the process's end
 };
 

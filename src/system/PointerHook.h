@@ -5,9 +5,11 @@
 namespace sys {
 
 // The system-wide low-level pointer hook: it sees every pointer event of the
-// desktop, on the thread that installed it, and never changes or swallows one.
+// desktop and never changes or swallows one. Its handler runs on a thread of the
+// hook's own, so that nothing the main thread does keeps it waiting.
 class PointerHook {
 public:
+    // Called off the main thread for each event: it must neither block nor show anything.
     using Handler = std::function<void(int x, int y)>;
 
     virtual ~PointerHook() = default;

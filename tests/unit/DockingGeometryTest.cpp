@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DockingGeometry.h"
+#include "app/EdgeTouch.h"
 
 using namespace app;
 
@@ -10,6 +11,10 @@ using sys::Monitor;
 using sys::ScreenRect;
 
 constexpr ScreenRect Primary{0, 0, 1280, 1024};
+
+EdgeTouch Touched(const DockingGeometry& geometry, int x, int y, int toolbarTop) {
+    return TouchedEdges(x, y, toolbarTop, geometry.PrimaryWidth(), geometry.BandRows());
+}
 
 struct Desktop {
     const char* Name;
@@ -68,10 +73,10 @@ TEST(DockingGeometry, OnlyThePrimaryMonitorsOwnEdgesAreTouched) {
                                     {{1280, 0, 2560, 1024}, {1280, 0, 2560, 1024}, false}},
                                    toolkit::Scale(), 125, 430);
     constexpr int Top = 297;
-    EXPECT_EQ(geometry.Touched(0, Top, Top), (EdgeTouch{true, false}));
-    EXPECT_EQ(geometry.Touched(1279, Top, Top), (EdgeTouch{false, true}));
+    EXPECT_EQ(Touched(geometry, 0, Top, Top), (EdgeTouch{true, false}));
+    EXPECT_EQ(Touched(geometry, 1279, Top, Top), (EdgeTouch{false, true}));
     for (const int x : {-1920, -1, 2, 60, 1277, 1280, 2559}) {
-        EXPECT_EQ(geometry.Touched(x, Top + 100, Top), EdgeTouch{}) << x;
+        EXPECT_EQ(Touched(geometry, x, Top + 100, Top), EdgeTouch{}) << x;
     }
 }
 
@@ -102,8 +107,8 @@ TEST(DockingGeometry, PlacesBandAndSlideScaleWithTheDpi) {
         EXPECT_EQ(geometry.AwayLeft(false), at.AwayRight) << at.Dpi;
         EXPECT_EQ(geometry.SlideOffset(7), at.LastStep) << at.Dpi;
         // The band: its last row touches, the row below it does not.
-        EXPECT_TRUE(geometry.Touched(0, at.Top + at.BandRows, at.Top).Left) << at.Dpi;
-        EXPECT_FALSE(geometry.Touched(0, at.Top + at.BandRows + 1, at.Top).Left) << at.Dpi;
+        EXPECT_TRUE(Touched(geometry, 0, at.Top + at.BandRows, at.Top).Left) << at.Dpi;
+        EXPECT_FALSE(Touched(geometry, 0, at.Top + at.BandRows + 1, at.Top).Left) << at.Dpi;
     }
 }
 

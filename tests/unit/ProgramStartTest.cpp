@@ -189,6 +189,7 @@ TEST_F(ProgramStart, ToolbarThatCouldNotReadItsSettingsDocksAtTheFirstEdgeTouch)
     platform.ChangeDisplay();
     EXPECT_EQ(bar.Left(), 269); // not docked yet: it keeps its place
     fakes.Hook.PointerAt(0, top + 10);
+    platform.ProcessPendingMessages();
     EXPECT_EQ(bar.Left(), 0);
     EXPECT_TRUE(bar.Dock().Docked());
 

@@ -115,8 +115,10 @@ TEST(ScaledPrograms, EveryPlaceAndSizeFollowsTheDpi) {
         platform.Advance(RunOut);
         EXPECT_EQ(bar.Left(), at.AwayLeft);
         fakes.Hook.PointerAt(0, at.Toolbar.Top + at.Toolbar.Height + 1);
+        platform.ProcessPendingMessages();
         EXPECT_EQ(bar.Left(), at.AwayLeft);
         fakes.Hook.PointerAt(0, at.Toolbar.Top + at.Toolbar.Height);
+        platform.ProcessPendingMessages();
         EXPECT_EQ(bar.Left(), 0);
 
         toolkit::Form& window = bar.SettingsForm();
@@ -132,6 +134,7 @@ TEST(ScaledPrograms, EveryPlaceAndSizeFollowsTheDpi) {
 TEST_F(ScaledProgram, DpiChangeLaysOutBothWindowsAgainInEitherOrder) {
     Start(96);
     fakes.Hook.PointerAt(1919, 400); // docked at the right
+    platform.ProcessPendingMessages();
     Click(Command::Settings);
     ASSERT_TRUE(Settings().Visible());
     const toolkit::Rect switchAt96 = FirstSwitch();

@@ -60,6 +60,11 @@ protected:
     }
 
     ToolbarWindow& Bar() { return *program.Toolbar; }
+    // A pointer event on the hook's thread, then the main thread's turn, which runs the reveal.
+    void HookSees(int x, int y) {
+        fakes.Hook.PointerAt(x, y);
+        platform.ProcessPendingMessages();
+    }
     toolkit::Form& SettingsForm() { return program.Toolbar->SettingsForm(); }
     WindowId Id() { return program.Toolbar->Handle(); }
     const toolkit::HeadlessPlatform::WindowRecord& Record() { return platform.Window(Id()); }
@@ -125,18 +130,18 @@ TEST_F(Toolbar, EdgeTouchRevealsMovesToTheOtherEdgeAndSlidesOffThere) {
     platform.Advance(RunOut);
     ASSERT_EQ(Bar().Left(), -140);
 
-    fakes.Hook.PointerAt(ScreenWidth - 2, Top + 430);
+    HookSees(ScreenWidth - 2, Top + 430);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
     EXPECT_FALSE(program.Session.DockedLeft);
     EXPECT_EQ(Record().BroughtToFront, 1);
     platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
 
-    fakes.Hook.PointerAt(0, Top);
+    HookSees(0, Top);
     EXPECT_EQ(Bar().Left(), 0);
     EXPECT_TRUE(program.Session.DockedLeft);
-    fakes.Hook.PointerAt(1, Top - 1);
-    fakes.Hook.PointerAt(ScreenWidth - 3, Top);
+    HookSees(1, Top - 1);
+    HookSees(ScreenWidth - 3, Top);
     EXPECT_EQ(Bar().Left(), 0);
 }
 
@@ -146,7 +151,7 @@ TEST_F(Toolbar, OpenSettingsWindowMovesToTheToolbarsOtherSide) {
     ASSERT_TRUE(SettingsForm().Visible());
     EXPECT_EQ(SettingsForm().Left(), 125);
     EXPECT_EQ(SettingsForm().Top(), Top);
-    fakes.Hook.PointerAt(ScreenWidth - 1, Top + 5);
+    HookSees(ScreenWidth - 1, Top + 5);
     EXPECT_EQ(SettingsForm().Left(), ScreenWidth - 125 - 571);
     EXPECT_EQ(SettingsForm().Top(), Top);
 }
@@ -166,20 +171,20 @@ TEST_F(Toolbar, OnSeveralMonitorsOnlyThePrimarysEdgesRevealItAndAwayNoMonitorSho
     EXPECT_EQ(Bar().Left(), -1920 - 140);
 
     for (const int x : {-1, -800, 1280, 2000}) { // the pointer at work on a neighbour
-        fakes.Hook.PointerAt(x, PrimaryTop + 10);
+        HookSees(x, PrimaryTop + 10);
     }
     EXPECT_EQ(Bar().Left(), -1920 - 140);
-    fakes.Hook.PointerAt(1279, PrimaryTop);
+    HookSees(1279, PrimaryTop);
     EXPECT_EQ(Bar().Left(), 1280 - 125);
     platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), 2560 + 15);
-    fakes.Hook.PointerAt(1, PrimaryTop + 430);
+    HookSees(1, PrimaryTop + 430);
     EXPECT_EQ(Bar().Left(), 60);
 }
 
 TEST_F(Toolbar, DisplayChangeDocksItAgainOnTheNewDesktop) {
     Start();
-    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    HookSees(ScreenWidth - 1, Top);
     Click(Command::Settings);
     fakes.Desktop.ScreenWidth = 1280;
     fakes.Desktop.ScreenHeight = 800;
@@ -199,9 +204,9 @@ TEST_F(Toolbar, DisplayChangeDocksItAgainOnTheNewDesktop) {
     platform.ChangeDisplay();
     EXPECT_EQ(Bar().Left(), 1024 + 15);
     EXPECT_EQ(Bar().Top(), (768 - 430) / 2);
-    fakes.Hook.PointerAt(1279, 169);
+    HookSees(1279, 169);
     EXPECT_EQ(Bar().Left(), 1024 + 15);
-    fakes.Hook.PointerAt(1023, 169);
+    HookSees(1023, 169);
     EXPECT_EQ(Bar().Left(), 964 - 125);
 }
 
@@ -248,7 +253,7 @@ TEST_F(Toolbar, PointerOverTheToolbarHoldsItAndLeavingStartsTheCountdown) {
     EXPECT_EQ(Bar().Left(), -140);
 
     // The buttons hold it the same way.
-    fakes.Hook.PointerAt(0, Top);
+    HookSees(0, Top);
     MoveOver(Command::Restart);
     EXPECT_TRUE(program.Session.AutoHide.PointerInside());
     platform.Advance(10000);
@@ -261,7 +266,7 @@ TEST_F(Toolbar, WithAutoHideOffNoTickEverRuns) {
     StoreFile(stored);
     Start();
     EXPECT_FALSE(Bar().HideTimerRunning());
-    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    HookSees(ScreenWidth - 1, Top);
     platform.Advance(60000);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
     EXPECT_FALSE(Bar().Dock().Sliding());
@@ -280,7 +285,7 @@ TEST_F(Toolbar, CountdownAlreadyRunningWhenAutoHideGoesOffStillRunsOut) {
 
 TEST_F(Toolbar, HotKeyAfterASlideReturnsWithoutRaisingOrTakingTheFocusAndRearms) {
     Start();
-    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    HookSees(ScreenWidth - 1, Top);
     platform.Advance(RunOut);
     ASSERT_EQ(Bar().Left(), ScreenWidth + 15);
     platform.SetForegroundWindow(OtherProgram);
@@ -311,7 +316,7 @@ TEST_F(Toolbar, EdgeTouchOrHotKeyInTheMiddleOfASlideStopsIt) {
     Start();
     platform.Advance(3000 + 2 * EdgeDock::SlideStepMs);
     ASSERT_EQ(Bar().Left(), -14);
-    fakes.Hook.PointerAt(ScreenWidth - 1, Top); // the other edge
+    HookSees(ScreenWidth - 1, Top); // the other edge
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
     platform.Advance(SlideMs);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
@@ -320,7 +325,7 @@ TEST_F(Toolbar, EdgeTouchOrHotKeyInTheMiddleOfASlideStopsIt) {
     platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), ScreenWidth + 15);
 
-    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    HookSees(ScreenWidth - 1, Top);
     platform.Advance(3000 + 2 * EdgeDock::SlideStepMs);
     ASSERT_EQ(Bar().Left(), ScreenWidth - 125 + 14);
     platform.PressHotKey(Id(), HotKeyAndHook::HotKeyId);
@@ -673,13 +678,37 @@ TEST_F(Toolbar, HookAndHotKeyAreSetUpAgainAfterResumeAndRemovedAtTheEnd) {
     EXPECT_EQ(fakes.Hook.InstallCalls, 2);
     EXPECT_TRUE(fakes.Hook.Installed());
     EXPECT_EQ(fakes.HotKeys.Registered.size(), 1u);
-    fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    HookSees(ScreenWidth - 1, Top);
     EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
 
+    fakes.Hook.PointerAt(0, Top); // still waiting for the main thread at the end
     program.End();
     EXPECT_FALSE(fakes.Hook.Installed());
     EXPECT_TRUE(fakes.HotKeys.Registered.empty());
     EXPECT_FALSE(platform.TrayIcons()[0].Visible);
+    platform.ProcessPendingMessages(); // the waiting touch is dropped, not run on a gone toolbar
+}
+
+// The hook decides on its own thread and posts; the reveal waits for the main
+// thread, which finds one reveal for a burst of events: the latest.
+TEST_F(Toolbar, EdgeTouchReachesTheToolbarOnlyThroughTheMainThread) {
+    Start();
+    platform.Advance(RunOut);
+    ASSERT_EQ(Bar().Left(), -140);
+    std::thread hookThread([this] {
+        fakes.Hook.PointerAt(0, Top);
+        fakes.Hook.PointerAt(900, Top);
+        fakes.Hook.PointerAt(ScreenWidth - 1, Top);
+    });
+    hookThread.join();
+    EXPECT_EQ(Bar().Left(), -140);
+    EXPECT_EQ(Record().BroughtToFront, 0);
+
+    platform.ProcessPendingMessages();
+    EXPECT_EQ(Bar().Left(), ScreenWidth - 125);
+    EXPECT_FALSE(program.Session.DockedLeft);
+    EXPECT_EQ(Record().BroughtToFront, 1);
+    EXPECT_EQ(program.Session.AutoHide.Remaining(), 30);
 }
 
 // Win+B, the arrows, then Enter or Space on the icon: as a click, and the keys go to the toolbar.

@@ -1,25 +1,46 @@
 #include "system/win32/Win32PointerHook.h"
 
+#include <future>
+
 #include <windows.h>
 
 namespace sys {
 
 namespace {
 
-HHOOK hook = nullptr;
+// Set before the hook's thread starts and cleared after it has ended.
 PointerHook::Handler handler;
 
 LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
-    if (code >= 0 && handler) {
+    if (code >= 0) {
         const auto& event = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
         try {
-            auto current = handler; // the handler may remove the hook
-            current(event.pt.x, event.pt.y);
+            handler(event.pt.x, event.pt.y);
         } catch (...) {
             // Nothing may unwind into the system's hook chain.
         }
     }
-    return ::CallNextHookEx(hook, code, wParam, lParam);
+    // The hook handle is ignored here since Windows NT.
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The hook's thread: installs it, gives its thread id (0 when the system
+// refused the hook), and keeps a message loop running, as a low-level hook
+// needs, until it is asked to quit.
+void RunHook(std::promise<DWORD> installed) {
+    MSG message;
+    // The thread's message queue, so that the quit posted to it is never lost.
+    ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    const HHOOK installedHook =
+        ::SetWindowsHookExW(WH_MOUSE_LL, HookProc, ::GetModuleHandleW(nullptr), 0);
+    installed.set_value(installedHook ? ::GetCurrentThreadId() : 0);
+    if (!installedHook) {
+        return;
+    }
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::DispatchMessageW(&message);
+    }
+    ::UnhookWindowsHookEx(installedHook);
 }
 
 } // namespace
@@ -29,24 +50,30 @@ Win32PointerHook::~Win32PointerHook() {
 }
 
 bool Win32PointerHook::Install(Handler newHandler) {
-    if (hook) {
+    if (thread_.joinable()) {
         return false;
     }
-    hook = ::SetWindowsHookExW(WH_MOUSE_LL, HookProc, ::GetModuleHandleW(nullptr), 0);
-    if (hook) {
-        handler = std::move(newHandler);
+    handler = std::move(newHandler);
+    std::promise<DWORD> installed;
+    std::future<DWORD> threadId = installed.get_future();
+    thread_ = std::thread(RunHook, std::move(installed));
+    threadId_ = threadId.get();
+    if (threadId_ == 0) {
+        thread_.join();
+        handler = nullptr;
+        return false;
     }
-    return hook != nullptr;
+    return true;
 }
 
 bool Win32PointerHook::Installed() const {
-    return hook != nullptr;
+    return thread_.joinable();
 }
 
 void Win32PointerHook::Remove() {
-    if (hook) {
-        ::UnhookWindowsHookEx(hook);
-        hook = nullptr;
+    if (thread_.joinable()) {
+        ::PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
         handler = nullptr;
     }
 }
