@@ -63,7 +63,7 @@ class CapturedRunner : public sys::ConsoleRunner {
 public:
     CapturedRunner(std::wstring listing, std::wstring query)
         : listing_(std::move(listing)), query_(std::move(query)) {}
-    std::wstring RunCommandCapture(const sys::ConsoleCommand& command) override {
+    std::wstring RunCommandCapture(const sys::ConsoleCommand& command, std::stop_token) override {
         return command.Arguments.at(0).Text == L"-list" ? listing_ : query_;
     }
 

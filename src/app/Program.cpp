@@ -78,11 +78,15 @@ void Program::Run() {
     Application.Run();
 }
 
-// The system-wide hot key and hook first, so that neither reaches a window on its
-// way out; then the windows, the last made first: the settings window, then the toolbar.
+// The system-wide hot key and hook first and then the tray icon, so that none of
+// them reaches a window on its way out; then the windows, the last made first:
+// the settings window, then the toolbar.
 void Program::End() {
     hotKeyAndHook_.Remove();
     edgeTouches_.Stop();
+    if (Toolbar) {
+        Toolbar->RemoveTrayIcon();
+    }
     Application.DestroyForms();
     Toolbar = nullptr;
 }

@@ -66,7 +66,9 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, session::Toolbar
     session_.DockRequested.push_back([this] { SetLeft(dock_.DockedLeftPosition()); });
     session_.OpacityApplied.push_back(
         [this](settings::Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
-    session_.TrayIconApplied.push_back([this](bool visible) { trayIcon_.SetVisible(visible); });
+    // An open settings window applies the options once more as the program ends.
+    session_.TrayIconApplied.push_back(
+        [this](bool visible) { trayIcon_.SetVisible(visible && !trayRemoved_); });
 
     BuildCommandSurface();
     ShowContrast();
@@ -193,6 +195,11 @@ void ToolbarWindow::SessionEnding() {
     if (SettingsWindowVisible()) {
         settingsWindow_->CommitOnSessionEnd();
     }
+    trayIcon_.SetVisible(false);
+}
+
+void ToolbarWindow::RemoveTrayIcon() {
+    trayRemoved_ = true;
     trayIcon_.SetVisible(false);
 }
 

@@ -50,6 +50,9 @@ public:
     bool HideTimerRunning() const { return session_.AutoHide.Running(); }
 
     void SettingsToggle();
+    // The program ends: the tray icon goes first, so that nothing is chosen from
+    // it while the windows go, and it is not shown again.
+    void RemoveTrayIcon();
 
     // The twelve buttons for screen readers, in grid order; the default action
     // of each runs its command as a click does.
@@ -98,6 +101,7 @@ private:
                               [this](Command command) { RunCommand(command); }};
     settingswindow::AllowedActions allowed_;
     settingswindow::SettingsWindow* settingsWindow_ = nullptr;
+    bool trayRemoved_ = false;
     // Stopped before the device is no longer watched, so that no report of it
     // reaches the toolbar after its end.
     std::stop_source speakerWatch_;

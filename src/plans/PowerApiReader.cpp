@@ -22,13 +22,13 @@ std::optional<sys::Guid> SchemeGuid(const PowerScheme& scheme) {
 
 } // namespace
 
-SchemeListing PowerApiReader::ReadSchemes() {
-    std::optional<SchemeListing> listing = ApiSchemes();
+SchemeListing PowerApiReader::ReadSchemes(std::stop_token stop) {
+    std::optional<SchemeListing> listing = ApiSchemes(stop);
     listedByApi_ = listing.has_value();
-    return listing ? *listing : fallback_.ReadSchemes();
+    return listing ? *listing : fallback_.ReadSchemes(stop);
 }
 
-std::optional<SchemeListing> PowerApiReader::ApiSchemes() {
+std::optional<SchemeListing> PowerApiReader::ApiSchemes(std::stop_token stop) {
     const std::optional<std::vector<sys::Guid>> schemes = api_.Schemes();
     const std::optional<sys::Guid> active = api_.ActiveScheme();
     if (!schemes || !active) {
@@ -54,19 +54,20 @@ std::optional<SchemeListing> PowerApiReader::ApiSchemes() {
         const PowerScheme& selected = listing.Schemes[listing.ActiveIndex];
         listing.Values = ApiValues((*schemes)[listing.ActiveIndex]);
         if (!listing.Values) {
-            listing.Values = fallback_.ReadValues(selected);
+            listing.Values = fallback_.ReadValues(selected, stop);
         }
     }
     return listing;
 }
 
-std::optional<SchemeValues> PowerApiReader::ReadValues(const PowerScheme& scheme) {
+std::optional<SchemeValues> PowerApiReader::ReadValues(const PowerScheme& scheme,
+                                                       std::stop_token stop) {
     if (const std::optional<sys::Guid> id = SchemeGuid(scheme); id && listedByApi_) {
         if (std::optional<SchemeValues> values = ApiValues(*id)) {
             return values;
         }
     }
-    return fallback_.ReadValues(scheme);
+    return fallback_.ReadValues(scheme, stop);
 }
 
 std::optional<SchemeValues> PowerApiReader::ApiValues(const sys::Guid& scheme) {
@@ -87,10 +88,10 @@ std::optional<SchemeValues> PowerApiReader::ApiValues(const sys::Guid& scheme) {
     return values;
 }
 
-void PowerApiReader::Activate(const PowerScheme& scheme) {
+void PowerApiReader::Activate(const PowerScheme& scheme, std::stop_token stop) {
     const std::optional<sys::Guid> id = SchemeGuid(scheme);
     if (!id || !listedByApi_ || !api_.SetActiveScheme(*id)) {
-        fallback_.Activate(scheme);
+        fallback_.Activate(scheme, stop);
     }
 }
 

@@ -20,12 +20,13 @@ public:
     PowerApiReader(sys::PowerSchemes& api, sys::ConsoleRunner& runner)
         : api_(api), fallback_(runner) {}
 
-    SchemeListing ReadSchemes() override;
-    std::optional<SchemeValues> ReadValues(const PowerScheme& scheme) override;
-    void Activate(const PowerScheme& scheme) override;
+    SchemeListing ReadSchemes(std::stop_token stop) override;
+    std::optional<SchemeValues> ReadValues(const PowerScheme& scheme,
+                                           std::stop_token stop) override;
+    void Activate(const PowerScheme& scheme, std::stop_token stop) override;
 
 private:
-    std::optional<SchemeListing> ApiSchemes();
+    std::optional<SchemeListing> ApiSchemes(std::stop_token stop);
     std::optional<SchemeValues> ApiValues(const sys::Guid& scheme);
 
     sys::PowerSchemes& api_;

@@ -5,9 +5,9 @@
 
 namespace plans {
 
-SchemeListing PowercfgVistaReader::ReadSchemes() {
+SchemeListing PowercfgVistaReader::ReadSchemes(std::stop_token stop) {
     SchemeListing listing;
-    for (const std::wstring& line : SplitLines(runner_.RunCommandCapture(powercfg::List()))) {
+    for (const std::wstring& line : SplitLines(runner_.RunCommandCapture(powercfg::List(), stop))) {
         if (listing.Schemes.size() >= MaxVistaSchemes) {
             break; // every later line is passed over
         }
@@ -22,24 +22,25 @@ SchemeListing PowercfgVistaReader::ReadSchemes() {
         listing.Schemes.push_back(*scheme);
     }
     if (!listing.Schemes.empty()) {
-        listing.Values = ReadValues(listing.Schemes[listing.ActiveIndex]);
+        listing.Values = ReadValues(listing.Schemes[listing.ActiveIndex], stop);
     }
     return listing;
 }
 
-std::optional<SchemeValues> PowercfgVistaReader::ReadValues(const PowerScheme& scheme) {
+std::optional<SchemeValues> PowercfgVistaReader::ReadValues(const PowerScheme& scheme,
+                                                            std::stop_token stop) {
     const std::optional<sys::ConsoleCommand> query = powercfg::QueryByGuid(scheme.GuidText);
     if (!query) {
         return std::nullopt; // a GUID text of another form is never put into a command
     }
     SchemeValues values;
-    ParseVistaQuery(SplitLines(runner_.RunCommandCapture(*query)), values.AC, values.DC);
+    ParseVistaQuery(SplitLines(runner_.RunCommandCapture(*query, stop)), values.AC, values.DC);
     return values;
 }
 
-void PowercfgVistaReader::Activate(const PowerScheme& scheme) {
+void PowercfgVistaReader::Activate(const PowerScheme& scheme, std::stop_token stop) {
     if (const auto command = powercfg::SetActiveByGuid(scheme.GuidText)) {
-        runner_.RunCommandCapture(*command);
+        runner_.RunCommandCapture(*command, stop);
     }
 }
 

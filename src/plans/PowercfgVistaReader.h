@@ -11,9 +11,10 @@ class PowercfgVistaReader : public PlanReader {
 public:
     explicit PowercfgVistaReader(sys::ConsoleRunner& runner) : runner_(runner) {}
 
-    SchemeListing ReadSchemes() override;
-    std::optional<SchemeValues> ReadValues(const PowerScheme& scheme) override;
-    void Activate(const PowerScheme& scheme) override;
+    SchemeListing ReadSchemes(std::stop_token stop) override;
+    std::optional<SchemeValues> ReadValues(const PowerScheme& scheme,
+                                           std::stop_token stop) override;
+    void Activate(const PowerScheme& scheme, std::stop_token stop) override;
 
 private:
     sys::ConsoleRunner& runner_;

@@ -15,9 +15,9 @@ SchemeValues XpValues(const OutputLines& lines) {
 
 } // namespace
 
-SchemeListing PowercfgXpReader::ReadSchemes() {
+SchemeListing PowercfgXpReader::ReadSchemes(std::stop_token stop) {
     SchemeListing listing;
-    OutputLines lines = SplitLines(runner_.RunCommandCapture(powercfg::List()));
+    OutputLines lines = SplitLines(runner_.RunCommandCapture(powercfg::List(), stop));
     // The first three lines are the listing's heading.
     for (std::size_t line = 3; line < lines.size(); ++line) {
         PowerScheme scheme;
@@ -27,7 +27,7 @@ SchemeListing PowercfgXpReader::ReadSchemes() {
     if (listing.Schemes.empty()) {
         return listing;
     }
-    lines = SplitLines(runner_.RunCommandCapture(powercfg::QueryActive()));
+    lines = SplitLines(runner_.RunCommandCapture(powercfg::QueryActive(), stop));
     listing.ActiveName = ReadXpValue(lines, L"Name", 3);
     if (!listing.ActiveName.empty()) {
         for (std::size_t item = 0; item < listing.Schemes.size(); ++item) {
@@ -41,17 +41,18 @@ SchemeListing PowercfgXpReader::ReadSchemes() {
     return listing;
 }
 
-std::optional<SchemeValues> PowercfgXpReader::ReadValues(const PowerScheme& scheme) {
+std::optional<SchemeValues> PowercfgXpReader::ReadValues(const PowerScheme& scheme,
+                                                         std::stop_token stop) {
     const std::optional<sys::ConsoleCommand> query = powercfg::QueryByName(scheme.Name);
     if (!query) {
         return std::nullopt;
     }
-    return XpValues(SplitLines(runner_.RunCommandCapture(*query)));
+    return XpValues(SplitLines(runner_.RunCommandCapture(*query, stop)));
 }
 
-void PowercfgXpReader::Activate(const PowerScheme& scheme) {
+void PowercfgXpReader::Activate(const PowerScheme& scheme, std::stop_token stop) {
     if (const auto command = powercfg::SetActiveByName(scheme.Name)) {
-        runner_.RunCommandCapture(*command);
+        runner_.RunCommandCapture(*command, stop);
     }
 }
 

@@ -44,8 +44,9 @@ void ActivePlanPresenter::Refresh() {
         brightnessDevice_.State != sys::BrightnessDeviceState::Failed) {
         QueryBrightness();
     }
-    worker_.Queue(
-        [this] { return [this, listing = reader_->ReadSchemes()] { ShowListing(listing); }; });
+    worker_.Queue(PlanWorker::JobKind::Read, [this](std::stop_token stop) {
+        return [this, listing = reader_->ReadSchemes(stop)] { ShowListing(listing); };
+    });
 }
 
 void ActivePlanPresenter::ShowListing(const plans::SchemeListing& listing) {
@@ -112,13 +113,14 @@ void ActivePlanPresenter::SchemePicked() {
     case plans::PlanStyle::None:
         return;
     }
-    worker_.Queue([this, scheme, list = listings_] {
-        return [this, list, values = reader_->ReadValues(scheme)] {
-            if (list == listings_) {
-                ShowSchemeValues(values);
-            }
-        };
-    });
+    worker_.Queue(PlanWorker::JobKind::Read,
+                  [this, scheme, list = listings_](std::stop_token stop) {
+                      return [this, list, values = reader_->ReadValues(scheme, stop)] {
+                          if (list == listings_) {
+                              ShowSchemeValues(values);
+                          }
+                      };
+                  });
 }
 
 void ActivePlanPresenter::ActivateChosenScheme() {
@@ -134,8 +136,8 @@ void ActivePlanPresenter::ActivateChosenScheme() {
     } else {
         return;
     }
-    worker_.Queue([this, scheme] {
-        reader_->Activate(scheme);
+    worker_.Queue(PlanWorker::JobKind::Switch, [this, scheme](std::stop_token stop) {
+        reader_->Activate(scheme, stop);
         return std::function<void()>();
     });
 }

@@ -45,8 +45,8 @@ public:
     void SchemePicked();
     // Run at every hide of the settings window: makes a different pick the active scheme.
     void ActivateChosenScheme();
-    // The session ends: what was asked for still runs, within `limit`, handing
-    // nothing back; nothing more is read.
+    // The session ends: the last switch asked for still runs, within `limit`,
+    // handing nothing back; reads are dropped.
     void FinishWithin(std::chrono::milliseconds limit) { worker_.FinishWithin(limit); }
     // The AC or DC switch, by its picture or its caption.
     void ShowSource(plans::PowerSource source);

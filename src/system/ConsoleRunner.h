@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,8 @@ public:
     // programs write in (the OEM code page). A command that cannot be started
     // gives the empty text, as one that printed nothing does. Blocks until the
     // command has ended, but not for ever: a command still running after a
-    // bounded wait is ended and gives the empty text.
-    virtual std::wstring RunCommandCapture(const ConsoleCommand& command) = 0;
+    // bounded wait, or when `stop` is requested, is ended and gives the empty text.
+    virtual std::wstring RunCommandCapture(const ConsoleCommand& command, std::stop_token stop) = 0;
 };
 
 } // namespace sys

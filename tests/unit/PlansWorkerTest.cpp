@@ -28,23 +28,30 @@ const std::wstring QueryBalanced = L"powercfg.exe /query " + Balanced;
 const std::wstring QuerySaver = L"powercfg.exe /query " + PowerSaver;
 const std::wstring SetSaver = L"powercfg.exe /SETACTIVE " + PowerSaver;
 
-// Answers like the fake runner, but each run ends only when the test lets it,
-// and never on the main thread; counts the runs that overlapped.
+// Answers like the fake runner, but each run ends only when the test lets it
+// or its stop is requested (cut short, it prints nothing), and never on the
+// main thread; counts the runs that overlapped.
 class GatedRunner : public sys::ConsoleRunner {
 public:
     explicit GatedRunner(std::thread::id mainThread) : mainThread_(mainThread) {}
 
-    std::wstring RunCommandCapture(const sys::ConsoleCommand& command) override {
+    std::wstring RunCommandCapture(const sys::ConsoleCommand& command,
+                                   std::stop_token stop) override {
         std::unique_lock lock(mutex_);
         EXPECT_NE(std::this_thread::get_id(), mainThread_);
         started_.push_back(sys::CommandText(command));
         mostAtOnce_ = std::max(mostAtOnce_, ++running_);
         changed_.notify_all();
-        changed_.wait(lock, [this] { return allowed_ > 0; });
-        --allowed_;
+        const bool let = changed_.wait(lock, stop, [this] { return allowed_ > 0; });
         --running_;
         ++ended_;
         changed_.notify_all();
+        if (!let) {
+            cut_.push_back(sys::CommandText(command));
+            return {};
+        }
+        --allowed_;
+        completed_.push_back(sys::CommandText(command));
         const auto found = Outputs.find(sys::CommandText(command));
         return found == Outputs.end() ? std::wstring() : found->second;
     }
@@ -59,9 +66,27 @@ public:
         std::unique_lock lock(mutex_);
         ASSERT_TRUE(changed_.wait_for(lock, 20s, [&] { return ended_ >= runs; }));
     }
+    // Waits until `command` is waiting to be let through, then lets it.
+    void LetWhenStarted(const std::wstring& command) {
+        std::unique_lock lock(mutex_);
+        ASSERT_TRUE(changed_.wait_for(lock, 20s, [&] {
+            return running_ > 0 && !started_.empty() && started_.back() == command;
+        }));
+        ++allowed_;
+        changed_.notify_all();
+    }
     std::vector<std::wstring> Started() {
         std::lock_guard lock(mutex_);
         return started_;
+    }
+    // The runs let through to their end, and those cut short by their stop.
+    std::vector<std::wstring> Completed() {
+        std::lock_guard lock(mutex_);
+        return completed_;
+    }
+    std::vector<std::wstring> Cut() {
+        std::lock_guard lock(mutex_);
+        return cut_;
     }
     int MostAtOnce() {
         std::lock_guard lock(mutex_);
@@ -73,8 +98,10 @@ public:
 private:
     std::thread::id mainThread_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable_any changed_;
     std::vector<std::wstring> started_;
+    std::vector<std::wstring> completed_;
+    std::vector<std::wstring> cut_;
     int running_ = 0;
     int mostAtOnce_ = 0;
     int allowed_ = 0;
@@ -142,18 +169,22 @@ TEST_F(PlansWorker, AShowsQueriesAPickAndAHideRunInTurnAndAStalePickIsNotShown) 
     EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 10 mins");
 }
 
-TEST_F(PlansWorker, AQueuedSchemeChangeStillRunsWhenThePageGoesAway) {
+// At the program's end a refresh and a pick still queued are of no use: they
+// are dropped (or cut short, if one has begun), and of two switches only the
+// last runs. The refresh's first run holds the worker until the end comes.
+TEST_F(PlansWorker, WhenThePageGoesOnlyTheLastQueuedSwitchStillRuns) {
     ShownOnce();
     page->Refresh();
-    view.Selected = 2;
+    view.Selected = 0; // High performance, then Power saver
     page->ActivateChosenScheme();
-    std::jthread letter([this] {
-        std::this_thread::sleep_for(50ms);
-        runner.Let(3);
-    });
-    page.reset(); // waits for the queued runs, hands nothing back
-    EXPECT_EQ(runner.Started().back(), SetSaver);
-    EXPECT_EQ(runner.Started().size(), 5u);
+    view.Pick(*page, 2);
+    page->ActivateChosenScheme();
+    std::jthread letter([this] { runner.LetWhenStarted(SetSaver); });
+    page.reset(); // hands nothing back
+    EXPECT_EQ(runner.Completed(), (std::vector<std::wstring>{List, QueryBalanced, SetSaver}));
+    for (const std::wstring& cut : runner.Cut()) {
+        EXPECT_NE(cut, SetSaver);
+    }
 }
 
 // The session ends: the main thread waits for the switch, within its limit,
@@ -163,26 +194,24 @@ TEST_F(PlansWorker, AtTheSessionsEndTheQueuedSwitchRunsBeforeTheWaitEnds) {
     page->Refresh();
     view.Selected = 2;
     page->ActivateChosenScheme();
-    std::jthread letter([this] {
-        std::this_thread::sleep_for(50ms);
-        runner.Let(3);
-    });
+    std::jthread letter([this] { runner.LetWhenStarted(SetSaver); });
     const std::vector<std::wstring> shown = view.Items;
     page->FinishWithin(20s);
-    EXPECT_EQ(runner.Started().size(), 5u);
-    EXPECT_EQ(runner.Started().back(), SetSaver);
+    EXPECT_EQ(runner.Completed(), (std::vector<std::wstring>{List, QueryBalanced, SetSaver}));
     EXPECT_FALSE(page->Busy());
     main.Settle(*page);
     EXPECT_EQ(view.Items, shown);
 }
 
-TEST_F(PlansWorker, AtTheSessionsEndASwitchThatHangsIsGivenUpAtTheLimit) {
+// A switch that hangs is cut short once the wait for it is given up, so the
+// page can go without it ever ending on its own.
+TEST_F(PlansWorker, AtTheSessionsEndASwitchThatHangsIsCutShortAtTheLimit) {
     ShownOnce();
     view.Selected = 2;
     page->ActivateChosenScheme();
     page->FinishWithin(10ms);
-    EXPECT_TRUE(page->Busy());
-    runner.Let(1); // so that the page can go
+    page.reset();
+    EXPECT_EQ(runner.Cut(), std::vector<std::wstring>{SetSaver});
 }
 
 } // namespace

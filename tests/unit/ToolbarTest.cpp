@@ -8,6 +8,7 @@
 #include "art/Glyphs.h"
 #include "art/ToBitmap.h"
 #include "settings/SettingsCodec.h"
+#include "system/CommandLineQuoting.h"
 #include "system/fake/FakeSystem.h"
 #include "toolkit/headless/HeadlessPlatform.h"
 
@@ -687,6 +688,39 @@ TEST_F(Toolbar, HookAndHotKeyAreSetUpAgainAfterResumeAndRemovedAtTheEnd) {
     EXPECT_TRUE(fakes.HotKeys.Registered.empty());
     EXPECT_FALSE(platform.TrayIcons()[0].Visible);
     platform.ProcessPendingMessages(); // the waiting touch is dropped, not run on a gone toolbar
+}
+
+// An open settings window with another scheme picked switches to it as the
+// program ends; by then nothing system-wide reaches the windows any more.
+TEST_F(Toolbar, ExitRemovesHookHotKeyAndTrayIconBeforeTheSettingsWindowsLastSwitch) {
+    fakes.Console.Outputs[L"powercfg.exe -list"] =
+        L"Power Scheme GUID: 8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c  (High performance)\r\n"
+        L"Power Scheme GUID: 381b4222-f694-41f0-9685-ff5bb260df2e  (Balanced) *\r\n";
+    Start();
+    Click(Command::Settings);
+    settingswindow::SettingsWindow& window = Bar().SettingsForm();
+    window.SelectPage(settingswindow::SettingsWindow::Page::ActivePlan);
+    const auto settle = [&] {
+        while (window.ActivePlan().Presenter().Busy()) {
+            platform.ProcessPendingMessages();
+            std::this_thread::yield();
+        }
+    };
+    settle();
+    platform.PickItem(window.ActivePlan().SchemeList().Handle(), 0);
+    settle();
+
+    std::vector<std::wstring> switches;
+    fakes.Console.WhileRunning = [&](const sys::ConsoleCommand& command) {
+        switches.push_back(sys::CommandText(command));
+        EXPECT_FALSE(fakes.Hook.Installed());
+        EXPECT_TRUE(fakes.HotKeys.Registered.empty());
+        EXPECT_FALSE(platform.TrayIcons()[0].Visible);
+    };
+    program.End();
+    EXPECT_EQ(switches, std::vector<std::wstring>{
+                            L"powercfg.exe /SETACTIVE 8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c"});
+    EXPECT_FALSE(platform.TrayIcons()[0].Visible);
 }
 
 // The hook decides on its own thread and posts; the reveal waits for the main

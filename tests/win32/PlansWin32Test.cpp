@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <chrono>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FileBytes.h"
@@ -162,7 +164,7 @@ protected:
     }
 
     std::wstring Capture(const sys::ConsoleCommand& command) {
-        return runner.RunCommandCapture(command);
+        return runner.RunCommandCapture(command, {});
     }
 
     static constexpr const wchar_t* Settings[] = {
@@ -231,7 +233,7 @@ TEST_F(PlansWin32Runner, LongOutputArrivesWholeAndInOrder) {
         for (const wchar_t* stream : {L"stdout", L"stderr", L"alternate"}) {
             SetEnvironment(L"ORVALIS_POWERCFG_CHUNK", chunk);
             SetEnvironment(L"ORVALIS_POWERCFG_STREAM", stream);
-            const std::wstring output = patient.RunCommandCapture(powercfg::QueryActive());
+            const std::wstring output = patient.RunCommandCapture(powercfg::QueryActive(), {});
             EXPECT_EQ(output.size(), text.size()) << chunk << L" " << stream;
             EXPECT_TRUE(output == Widen(text)) << chunk << L" " << stream;
             if (std::wstring(chunk) == L"1") {
@@ -334,7 +336,7 @@ TEST_F(PlansWin32Runner, ACommandStillRunningAtTheLimitIsEndedAndGivesNothing) {
         SetEnvironment(c.behaviour, L"1");
         sys::Win32ConsoleRunner limited(c.limit);
         const ULONGLONG start = ::GetTickCount64();
-        EXPECT_TRUE(limited.RunCommandCapture(powercfg::List()).empty()) << c.behaviour;
+        EXPECT_TRUE(limited.RunCommandCapture(powercfg::List(), {}).empty()) << c.behaviour;
         // Generous, yet well within the two minutes: it ended, and did not wait them out.
         EXPECT_LT(::GetTickCount64() - start, 60000u) << c.behaviour;
         SetEnvironment(c.behaviour, L"");
@@ -349,6 +351,28 @@ TEST_F(PlansWin32Runner, ACommandStillRunningAtTheLimitIsEndedAndGivesNothing) {
 }
 
 // --- the Active Plan page on the real runner -----------------------------------
+
+// The program's stop ends a run under way long before the runner's own limit.
+TEST_F(PlansWin32Runner, ACommandRunningWhenStopIsRequestedIsEndedAndGivesNothing) {
+    SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"1");
+    sys::Win32ConsoleRunner patient(std::chrono::minutes(2));
+    std::stop_source stop;
+    std::jthread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        stop.request_stop();
+    });
+    const ULONGLONG start = ::GetTickCount64();
+    EXPECT_TRUE(patient.RunCommandCapture(powercfg::List(), stop.get_token()).empty());
+    EXPECT_LT(::GetTickCount64() - start, 60000u);
+    SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"");
+
+    const std::vector<PowercfgRun> runs = ReadRuns(log);
+    ASSERT_FALSE(runs.empty());
+    win32::ScopedHandle child(::OpenProcess(SYNCHRONIZE, FALSE, runs.back().Id));
+    if (child) { // an ended process may already be gone
+        EXPECT_EQ(::WaitForSingleObject(child.get(), 0), WAIT_OBJECT_0);
+    }
+}
 
 TEST_F(PlansWin32Runner, TheActivePlanPresenterListsShowsAndSwitchesThroughPowercfg) {
     const std::wstring fixtures = folder + L"\\fixtures";

@@ -20,10 +20,10 @@ int wmain(int argc, wchar_t** argv) {
     ::QueryPerformanceFrequency(&frequency);
     sys::Win32ConsoleRunner runner;
     ::QueryPerformanceCounter(&start);
-    const bool listed = !runner.RunCommandCapture(plans::powercfg::List()).empty();
+    const bool listed = !runner.RunCommandCapture(plans::powercfg::List(), {}).empty();
     // The scheme's text as the list gives it, with its trailing space.
     const auto query = plans::powercfg::QueryByGuid(L"381b4222-f694-41f0-9685-ff5bb260df2e ");
-    const bool queried = query && !runner.RunCommandCapture(*query).empty();
+    const bool queried = query && !runner.RunCommandCapture(*query, {}).empty();
     ::QueryPerformanceCounter(&end);
     if (!listed || !queried) {
         return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,8 +15,11 @@ namespace sys {
 // every command run.
 class FakeConsoleRunner : public ConsoleRunner {
 public:
-    std::wstring RunCommandCapture(const ConsoleCommand& command) override {
+    std::wstring RunCommandCapture(const ConsoleCommand& command, std::stop_token) override {
         Commands.push_back(command);
+        if (WhileRunning) {
+            WhileRunning(command);
+        }
         const auto found = Outputs.find(CommandText(command));
         return found == Outputs.end() ? std::wstring() : found->second;
     }
@@ -30,6 +34,8 @@ public:
     }
 
     std::map<std::wstring, std::wstring> Outputs;
+    // Called with each command as it runs, on the thread that runs it.
+    std::function<void(const ConsoleCommand&)> WhileRunning;
     std::vector<ConsoleCommand> Commands;
 };
 

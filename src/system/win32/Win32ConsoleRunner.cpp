@@ -43,14 +43,15 @@ private:
 };
 
 // Reads the child's output into `decoder` until every writer has closed the pipe, and
-// then gives true; false when the deadline passes or the output outgrows its bound
-// first. The pipe is peeked so that no read blocks, and the deadline is checked before
-// every read: neither a child that stays silent nor one that never stops printing can
-// hold the caller beyond it.
-bool ReadToEnd(HANDLE pipe, HANDLE process, const Deadline& deadline, ChunkDecoder& decoder) {
+// then gives true; false when the deadline passes, `stop` is requested or the output
+// outgrows its bound first. The pipe is peeked so that no read blocks, and the deadline
+// and the stop are checked before every read: neither a child that stays silent nor one
+// that never stops printing can hold the caller beyond them.
+bool ReadToEnd(HANDLE pipe, HANDLE process, const Deadline& deadline, std::stop_token stop,
+               ChunkDecoder& decoder) {
     char buffer[256];
     std::size_t kept = 0;
-    while (deadline.Left() > 0 && kept <= OutputBound) {
+    while (deadline.Left() > 0 && !stop.stop_requested() && kept <= OutputBound) {
         DWORD available = 0;
         if (!::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) {
             return true; // every writer has closed its end: all output is in
@@ -104,7 +105,8 @@ ChunkDecoder MakeCodePageDecoder(unsigned codePage) {
     return ChunkDecoder(form, isLeadByte, decode);
 }
 
-std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command) {
+std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command,
+                                                   std::stop_token stop) {
     if (!IsBareFileName(command.Tool)) {
         return {};
     }
@@ -152,7 +154,7 @@ std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command
 
     const Deadline deadline(static_cast<DWORD>(limit_.count()));
     ChunkDecoder decoder = MakeCodePageDecoder(::GetOEMCP());
-    if (!ReadToEnd(reader.get(), process.get(), deadline, decoder) ||
+    if (!ReadToEnd(reader.get(), process.get(), deadline, stop, decoder) ||
         ::WaitForSingleObject(process.get(), deadline.Left()) != WAIT_OBJECT_0) {
         ::TerminateProcess(process.get(), 1);
         ::WaitForSingleObject(process.get(), 1000);

@@ -21,7 +21,7 @@ class Win32ConsoleRunner : public ConsoleRunner {
 public:
     explicit Win32ConsoleRunner(std::chrono::milliseconds limit = std::chrono::seconds(10))
         : limit_(limit) {}
-    std::wstring RunCommandCapture(const ConsoleCommand& command) override;
+    std::wstring RunCommandCapture(const ConsoleCommand& command, std::stop_token stop) override;
 
 private:
     std::chrono::milliseconds limit_;
