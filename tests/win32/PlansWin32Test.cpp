@@ -357,8 +357,12 @@ TEST_F(PlansWin32Runner, ACommandRunningWhenStopIsRequestedIsEndedAndGivesNothin
     SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"1");
     sys::Win32ConsoleRunner patient(std::chrono::minutes(2));
     std::stop_source stop;
+    // Stop only once the child is running: under load its start alone can take longer
+    // than any fixed pause.
     std::jthread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int waited = 0; ReadRuns(log).empty() && waited < 30000; waited += 20) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         stop.request_stop();
     });
     const ULONGLONG start = ::GetTickCount64();
