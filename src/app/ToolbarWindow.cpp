@@ -255,13 +255,29 @@ void ToolbarWindow::OnTraySettingsClick() {
     }
 }
 
+// The button follows the default output device, whichever it is; while there is
+// none, it keeps its own toggle.
 void ToolbarWindow::WatchSpeaker() {
+    ShowSpeakerState();
+    const std::stop_token stop = speakerWatch_.get_token();
+    system_.Speaker.Watch(
+        [this, stop](bool muted) {
+            GetApplication().Post([this, muted] { ShowMuteState(muted); }, stop);
+        },
+        [this, stop] {
+            GetApplication().Post(
+                [this] {
+                    system_.Speaker.FollowDefault();
+                    ShowSpeakerState();
+                },
+                stop);
+        });
+}
+
+void ToolbarWindow::ShowSpeakerState() {
     if (const std::optional<bool> muted = system_.Speaker.Muted()) {
         ShowMuteState(*muted);
     }
-    system_.Speaker.Watch([this, stop = speakerWatch_.get_token()](bool muted) {
-        GetApplication().Post([this, muted] { ShowMuteState(muted); }, stop);
-    });
 }
 
 // The system takes the key in its own time: the button shows the state the key
@@ -272,16 +288,17 @@ void ToolbarWindow::OnMuteClick() {
     ShowMuteState(!before.value_or(session_.Muted));
 }
 
+// The device reports every volume step as well: only a change of the state repaints.
 void ToolbarWindow::ShowMuteState(bool muted) {
-    const bool changed = muted != session_.Muted;
+    if (muted == session_.Muted) {
+        return;
+    }
     session_.Muted = muted;
     Button(Command::Mute).SetGlyph(GlyphFor(Command::Mute));
     const wchar_t* caption = muted ? L"Unmute" : L"Mute";
     CaptionLabel(Command::Mute).SetCaption(caption);
     MenuItem(Command::Mute).Caption = caption;
-    if (changed) {
-        NotifyAccessible(toolkit::AccessibleChange::Name, int(Command::Mute));
-    }
+    NotifyAccessible(toolkit::AccessibleChange::Name, int(Command::Mute));
 }
 
 art::Glyph ToolbarWindow::GlyphOf(Command command) const {

@@ -81,6 +81,7 @@ private:
     bool SettingsWindowVisible() const { return settingsWindow_ && settingsWindow_->Visible(); }
 
     void WatchSpeaker();
+    void ShowSpeakerState();
     void OnMuteClick();
     void ShowMuteState(bool muted);
     art::Glyph GlyphOf(Command command) const;

@@ -457,6 +457,45 @@ TEST_F(Toolbar, MuteShowsTheDevicesOwnStateWhereTheSystemTellsIt) {
     EXPECT_FALSE(program.Session.Muted);
 }
 
+// A headset plugged in becomes the default output: the button follows it, from
+// the main thread, and paints again only when the state shown changes.
+TEST_F(Toolbar, MuteFollowsTheDefaultDeviceAndRepaintsOnlyOnRealChanges) {
+    fakes.Speaker.State = false;
+    Start();
+    platform.ProcessPendingMessages();
+    const int paints = Record().Paints;
+
+    // A volume step on the same device: reported, but nothing to show.
+    std::thread([&] { fakes.Speaker.Change(false); }).join();
+    platform.ProcessPendingMessages();
+    EXPECT_EQ(Record().Paints, paints);
+
+    // The new default device is muted; the old one is left alone.
+    std::thread([&] { fakes.Speaker.ChangeDefault(true); }).join();
+    EXPECT_FALSE(program.Session.Muted); // not before the message loop runs
+    platform.ProcessPendingMessages();
+    EXPECT_EQ(fakes.Speaker.State, true); // bound to the new device
+    EXPECT_TRUE(program.Session.Muted);
+    EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Unmute");
+    EXPECT_GT(Record().Paints, paints);
+
+    // Another default in the same state: nothing to show either.
+    const int mutedPaints = Record().Paints;
+    std::thread([&] { fakes.Speaker.ChangeDefault(true); }).join();
+    platform.ProcessPendingMessages();
+    EXPECT_EQ(Record().Paints, mutedPaints);
+
+    // The last device goes: the button keeps its own toggle until one comes back.
+    std::thread([&] { fakes.Speaker.ChangeDefault(std::nullopt); }).join();
+    platform.ProcessPendingMessages();
+    EXPECT_TRUE(program.Session.Muted);
+    Click(Command::Mute);
+    EXPECT_FALSE(program.Session.Muted);
+    std::thread([&] { fakes.Speaker.ChangeDefault(true); }).join();
+    platform.ProcessPendingMessages();
+    EXPECT_TRUE(program.Session.Muted);
+}
+
 // What a command left on the fakes, as one text.
 std::string CallsOn(sys::FakeSystem& fakes) {
     std::string calls;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <future>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -131,6 +132,14 @@ std::vector<PowercfgRun> ReadRuns(const std::wstring& log) {
     return runs;
 }
 
+// Waits until `count` runs of the fake have logged, that is, are under way.
+bool RunsLogged(const std::wstring& log, std::size_t count) {
+    for (int i = 0; i < 3000 && ReadRuns(log).size() < count; ++i) {
+        ::Sleep(10);
+    }
+    return ReadRuns(log).size() >= count;
+}
+
 void SetEnvironment(const wchar_t* name, const std::wstring& value) {
     ::SetEnvironmentVariableW(name, value.empty() ? nullptr : value.c_str());
 }
@@ -169,7 +178,8 @@ protected:
 
     static constexpr const wchar_t* Settings[] = {
         L"ORVALIS_POWERCFG_OUTPUT", L"ORVALIS_POWERCFG_DIR",  L"ORVALIS_POWERCFG_CHUNK",
-        L"ORVALIS_POWERCFG_STREAM", L"ORVALIS_POWERCFG_HANG", L"ORVALIS_POWERCFG_ENDLESS"};
+        L"ORVALIS_POWERCFG_STREAM", L"ORVALIS_POWERCFG_HANG", L"ORVALIS_POWERCFG_ENDLESS",
+        L"ORVALIS_POWERCFG_SPAWN"};
     sys::Win32ConsoleRunner runner;
     TemporaryFolder temporary;
     std::wstring folder;
@@ -350,6 +360,56 @@ TEST_F(PlansWin32Runner, ACommandStillRunningAtTheLimitIsEndedAndGivesNothing) {
     }
 }
 
+// An inheritable pipe that exists while a run starts (as one another thread makes
+// at that moment) does not reach the child: once the program closes its write end,
+// the read end is at its end although the child still runs.
+TEST_F(PlansWin32Runner, TheChildInheritsItsPipeEndAndNoOtherHandle) {
+    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    ASSERT_TRUE(::CreatePipe(&readEnd, &writeEnd, &inheritable, 0));
+    win32::ScopedHandle otherReader(readEnd);
+    win32::ScopedHandle otherWriter(writeEnd);
+
+    SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"1");
+    std::stop_source stop;
+    std::future<std::wstring> run = std::async(std::launch::async, [&] {
+        return runner.RunCommandCapture(powercfg::List(), stop.get_token());
+    });
+    ASSERT_TRUE(RunsLogged(log, 1));
+    otherWriter.reset();
+    DWORD available = 0;
+    EXPECT_FALSE(::PeekNamedPipe(otherReader.get(), nullptr, 0, nullptr, &available, nullptr));
+    EXPECT_EQ(::GetLastError(), DWORD(ERROR_BROKEN_PIPE));
+    EXPECT_EQ(run.wait_for(std::chrono::seconds(0)), std::future_status::timeout); // still running
+    stop.request_stop();
+    EXPECT_TRUE(run.get().empty());
+}
+
+// A run cut short ends what its tool started too, not the tool alone.
+TEST_F(PlansWin32Runner, ARunCutShortEndsWhatItsToolStarted) {
+    SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"1");
+    SetEnvironment(L"ORVALIS_POWERCFG_SPAWN", L"1");
+    std::stop_source stop;
+    std::future<std::wstring> run = std::async(std::launch::async, [&] {
+        return runner.RunCommandCapture(powercfg::List(), stop.get_token());
+    });
+    ASSERT_TRUE(RunsLogged(log, 2)); // the tool and the copy it started
+    const std::vector<PowercfgRun> runs = ReadRuns(log);
+    ASSERT_EQ(runs[1].ParentId, runs[0].Id);
+    win32::ScopedHandle started(::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, runs[1].Id));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(::WaitForSingleObject(started.get(), 0), DWORD(WAIT_TIMEOUT));
+
+    stop.request_stop();
+    EXPECT_TRUE(run.get().empty());
+    const DWORD ended = ::WaitForSingleObject(started.get(), 10000);
+    EXPECT_EQ(ended, DWORD(WAIT_OBJECT_0));
+    if (ended != WAIT_OBJECT_0) {
+        ::TerminateProcess(started.get(), 1); // or it would hold the test's output for ever
+    }
+}
+
 // --- the Active Plan page on the real runner -----------------------------------
 
 // The program's stop ends a run under way long before the runner's own limit.
@@ -357,21 +417,17 @@ TEST_F(PlansWin32Runner, ACommandRunningWhenStopIsRequestedIsEndedAndGivesNothin
     SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"1");
     sys::Win32ConsoleRunner patient(std::chrono::minutes(2));
     std::stop_source stop;
-    // Stop only once the child is running: under load its start alone can take longer
-    // than any fixed pause.
-    std::jthread stopper([&] {
-        for (int waited = 0; ReadRuns(log).empty() && waited < 30000; waited += 20) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        stop.request_stop();
-    });
     const ULONGLONG start = ::GetTickCount64();
-    EXPECT_TRUE(patient.RunCommandCapture(powercfg::List(), stop.get_token()).empty());
+    std::future<std::wstring> run = std::async(std::launch::async, [&] {
+        return patient.RunCommandCapture(powercfg::List(), stop.get_token());
+    });
+    ASSERT_TRUE(RunsLogged(log, 1)); // under way, however slowly Wine starts it
+    stop.request_stop();
+    EXPECT_TRUE(run.get().empty());
     EXPECT_LT(::GetTickCount64() - start, 60000u);
     SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"");
 
     const std::vector<PowercfgRun> runs = ReadRuns(log);
-    ASSERT_FALSE(runs.empty());
     win32::ScopedHandle child(::OpenProcess(SYNCHRONIZE, FALSE, runs.back().Id));
     if (child) { // an ended process may already be gone
         EXPECT_EQ(::WaitForSingleObject(child.get(), 0), WAIT_OBJECT_0);

@@ -17,6 +17,9 @@
 //   ORVALIS_POWERCFG_HANG    when set, never ends after printing
 //   ORVALIS_POWERCFG_ENDLESS when set, prints its output again and again, as
 //                            fast as the pipe takes it, until a write fails
+//   ORVALIS_POWERCFG_SPAWN   when set, first starts a copy of itself (without
+//                            this setting) that inherits its handles, as a tool's
+//                            helper would
 //
 // A log line holds tab-separated fields, UTF-8: module=<own path> pid=<own id>
 // parent=<parent's file name> parentpid=<id> cwd=<folder> commandline=<as got>
@@ -137,6 +140,19 @@ int wmain(int argc, wchar_t** argv) {
         line += argv[i];
     }
     AppendLog(log, line);
+
+    if (!Environment(L"ORVALIS_POWERCFG_SPAWN").empty()) {
+        ::SetEnvironmentVariableW(L"ORVALIS_POWERCFG_SPAWN", nullptr);
+        std::wstring commandLine = ::GetCommandLineW();
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION copy{};
+        if (::CreateProcessW(self.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                             nullptr, &startup, &copy)) {
+            ::CloseHandle(copy.hThread);
+            ::CloseHandle(copy.hProcess);
+        }
+    }
 
     std::wstring output = Environment(L"ORVALIS_POWERCFG_OUTPUT");
     if (output.empty()) {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "system/CommandLineQuoting.h"
+#include "system/win32/ConsoleChild.h"
 #include "system/win32/SystemFolder.h"
 #include "win32/ScopedHandles.h"
 
@@ -117,47 +119,29 @@ std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command
     const std::wstring program = folder + L"\\" + command.Tool;
     std::wstring commandLine = BuildCommandLine(program, command);
 
-    SECURITY_ATTRIBUTES security{};
-    security.nLength = sizeof(security);
-    security.bInheritHandle = TRUE;
+    // Neither end is inheritable: the child is handed the write end alone, and no
+    // other child started meanwhile gets either.
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
-    if (!::CreatePipe(&readEnd, &writeEnd, &security, 0)) {
+    if (!::CreatePipe(&readEnd, &writeEnd, nullptr, 0)) {
         return {};
     }
     win32::ScopedHandle reader(readEnd);
     win32::ScopedHandle writer(writeEnd);
-    // Only the write end goes to the child; the read end stays with the program.
-    ::SetHandleInformation(reader.get(), HANDLE_FLAG_INHERIT, 0);
-
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = writer.get();
-    startup.hStdError = writer.get();
-    PROCESS_INFORMATION child{};
-    // The application name is the full path, so nothing is searched for; the
-    // child starts in the system folder. It gets a console without a window:
-    // nothing flashes on screen, and it still writes in the console code page.
-    const BOOL started =
-        ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                         CREATE_NO_WINDOW, nullptr, folder.c_str(), &startup, &child);
+    // The child starts in the system folder.
+    ConsoleChild child(program, std::move(commandLine), folder, writer.get());
     // From here only the child holds the write end: the read end reports the
     // end of data once the child (and what it started) has ended.
     writer.reset();
-    if (!started) {
+    if (!child) {
         return {};
     }
-    win32::ScopedHandle process(child.hProcess);
-    win32::ScopedHandle thread(child.hThread);
 
     const Deadline deadline(static_cast<DWORD>(limit_.count()));
     ChunkDecoder decoder = MakeCodePageDecoder(::GetOEMCP());
-    if (!ReadToEnd(reader.get(), process.get(), deadline, stop, decoder) ||
-        ::WaitForSingleObject(process.get(), deadline.Left()) != WAIT_OBJECT_0) {
-        ::TerminateProcess(process.get(), 1);
-        ::WaitForSingleObject(process.get(), 1000);
+    if (!ReadToEnd(reader.get(), child.Process(), deadline, stop, decoder) ||
+        ::WaitForSingleObject(child.Process(), deadline.Left()) != WAIT_OBJECT_0) {
+        child.End();
         return {};
     }
     return decoder.Finish();

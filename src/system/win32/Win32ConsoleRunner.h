@@ -11,8 +11,10 @@ namespace sys {
 // directly with CreateProcessW and without the command interpreter, each
 // argument quoted by the standard rules: so no file planted in the program's
 // folder, the current folder or C:\ is ever run, and no text read from
-// elsewhere reaches an interpreter. Output is read through an anonymous pipe in chunks of at most
-// 255 bytes and decoded in the OEM code page (`MakeCodePageDecoder`): a program started
+// elsewhere reaches an interpreter. It inherits its end of the output pipe and
+// nothing else, and runs in a job (`ConsoleChild`): ending a run ends whatever it
+// started. Output is read through an anonymous pipe in chunks of at most 255 bytes
+// and decoded in the OEM code page (`MakeCodePageDecoder`): a program started
 // without a console of its own gets a new console, whose output code page is the OEM one.
 // A command that has not finished within `limit`, whether silent or still printing, is ended
 // and its output dropped, so a hung tool cannot freeze the program; so is one that prints

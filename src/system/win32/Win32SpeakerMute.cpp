@@ -1,57 +1,108 @@
 #include "system/win32/Win32SpeakerMute.h"
 
-#include <mmdeviceapi.h>
-
 #include <mutex>
+#include <utility>
 
 #include "win32/ComObject.h"
 
 namespace sys {
 
-// Called by the audio service on threads of its own, so the handler is swapped
-// under a lock: once Unwatch returns, the handler never runs again.
-class Win32SpeakerMute::Listener final
-    : public win32::ComObject<IAudioEndpointVolumeCallback,
-                              __uuidof(IAudioEndpointVolumeCallback)> {
+namespace {
+
+// A handler the audio service calls on threads of its own, swapped under a lock:
+// once Forget returns, it never runs again.
+template <class Function> class GuardedHandler {
 public:
-    explicit Listener(Changed changed) : changed_(std::move(changed)) {}
+    explicit GuardedHandler(Function function) : function_(std::move(function)) {}
 
     void Forget() {
         std::lock_guard lock(mutex_);
-        changed_ = nullptr;
+        function_ = nullptr;
     }
+    template <class... Arguments> void operator()(Arguments... arguments) {
+        std::lock_guard lock(mutex_);
+        if (function_) {
+            function_(arguments...);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    Function function_;
+};
+
+win32::ComPointer<IMMDeviceEnumerator> SystemDevices() {
+    win32::ComPointer<IMMDeviceEnumerator> devices;
+    ::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
+                       __uuidof(IMMDeviceEnumerator), devices.Out());
+    return devices;
+}
+
+} // namespace
+
+class Win32SpeakerMute::VolumeListener final
+    : public win32::ComObject<IAudioEndpointVolumeCallback,
+                              __uuidof(IAudioEndpointVolumeCallback)> {
+public:
+    explicit VolumeListener(Changed changed) : changed_(std::move(changed)) {}
+    void Forget() { changed_.Forget(); }
 
     HRESULT STDMETHODCALLTYPE OnNotify(AUDIO_VOLUME_NOTIFICATION_DATA* data) override {
         if (data) {
-            std::lock_guard lock(mutex_);
-            if (changed_) {
-                changed_(data->bMuted != FALSE);
-            }
+            changed_(data->bMuted != FALSE);
         }
         return S_OK;
     }
 
 private:
-    std::mutex mutex_;
-    Changed changed_;
+    GuardedHandler<Changed> changed_;
 };
 
-Win32SpeakerMute::Win32SpeakerMute() {
-    win32::ComPointer<IMMDeviceEnumerator> devices;
-    if (FAILED(::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
-                                  __uuidof(IMMDeviceEnumerator), devices.Out()))) {
-        return;
+// Only the default console output matters: that is the device the mute key acts on.
+class Win32SpeakerMute::DeviceListener final
+    : public win32::ComObject<IMMNotificationClient, __uuidof(IMMNotificationClient)> {
+public:
+    explicit DeviceListener(DefaultChanged defaultChanged)
+        : defaultChanged_(std::move(defaultChanged)) {}
+    void Forget() { defaultChanged_.Forget(); }
+
+    HRESULT STDMETHODCALLTYPE OnDefaultDeviceChanged(EDataFlow flow, ERole role, LPCWSTR) override {
+        if (flow == eRender && role == eConsole) {
+            defaultChanged_();
+        }
+        return S_OK;
     }
-    win32::ComPointer<IMMDevice> device;
-    if (FAILED(devices->GetDefaultAudioEndpoint(eRender, eConsole,
-                                                reinterpret_cast<IMMDevice**>(device.Out())))) {
-        return;
+    HRESULT STDMETHODCALLTYPE OnDeviceStateChanged(LPCWSTR, DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnDeviceAdded(LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnDeviceRemoved(LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnPropertyValueChanged(LPCWSTR, const PROPERTYKEY) override {
+        return S_OK;
     }
-    device->Activate(__uuidof(IAudioEndpointVolume), CLSCTX_INPROC_SERVER, nullptr, volume_.Out());
+
+private:
+    GuardedHandler<DefaultChanged> defaultChanged_;
+};
+
+Win32SpeakerMute::Win32SpeakerMute() : Win32SpeakerMute(SystemDevices()) {}
+
+Win32SpeakerMute::Win32SpeakerMute(win32::ComPointer<IMMDeviceEnumerator> devices)
+    : devices_(std::move(devices)) {
+    if (devices_) {
+        Bind();
+    }
 }
 
 Win32SpeakerMute::~Win32SpeakerMute() {
     Unwatch();
+}
+
+void Win32SpeakerMute::Bind() {
+    win32::ComPointer<IMMDevice> device;
+    if (SUCCEEDED(devices_->GetDefaultAudioEndpoint(eRender, eConsole,
+                                                    reinterpret_cast<IMMDevice**>(device.Out())))) {
+        device->Activate(__uuidof(IAudioEndpointVolume), CLSCTX_INPROC_SERVER, nullptr,
+                         volume_.Out());
+    }
 }
 
 std::optional<bool> Win32SpeakerMute::Muted() {
@@ -62,26 +113,47 @@ std::optional<bool> Win32SpeakerMute::Muted() {
     return muted != FALSE;
 }
 
-void Win32SpeakerMute::Watch(Changed changed) {
+void Win32SpeakerMute::Watch(Changed changed, DefaultChanged defaultChanged) {
     Unwatch();
-    if (!volume_) {
+    if (!devices_) {
         return;
     }
-    listener_ = new Listener(std::move(changed));
-    if (FAILED(volume_->RegisterControlChangeNotify(listener_))) {
-        listener_->Release();
-        listener_ = nullptr;
+    volumeListener_ = new VolumeListener(std::move(changed));
+    if (volume_) {
+        volume_->RegisterControlChangeNotify(volumeListener_);
+    }
+    deviceListener_ = new DeviceListener(std::move(defaultChanged));
+    devices_->RegisterEndpointNotificationCallback(deviceListener_);
+}
+
+void Win32SpeakerMute::FollowDefault() {
+    if (!devices_) {
+        return;
+    }
+    if (volume_ && volumeListener_) {
+        volume_->UnregisterControlChangeNotify(volumeListener_);
+    }
+    volume_.Reset();
+    Bind();
+    if (volume_ && volumeListener_) {
+        volume_->RegisterControlChangeNotify(volumeListener_);
     }
 }
 
 void Win32SpeakerMute::Unwatch() {
-    if (!listener_) {
+    if (!volumeListener_) {
         return;
     }
-    listener_->Forget();
-    volume_->UnregisterControlChangeNotify(listener_);
-    listener_->Release();
-    listener_ = nullptr;
+    deviceListener_->Forget();
+    devices_->UnregisterEndpointNotificationCallback(deviceListener_);
+    deviceListener_->Release();
+    deviceListener_ = nullptr;
+    volumeListener_->Forget();
+    if (volume_) {
+        volume_->UnregisterControlChangeNotify(volumeListener_);
+    }
+    volumeListener_->Release();
+    volumeListener_ = nullptr;
 }
 
 } // namespace sys

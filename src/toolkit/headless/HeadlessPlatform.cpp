@@ -110,6 +110,7 @@ public:
             RasterPaintDevice device(record_.Raster, record_.Texts);
             device.SetClip(area);
             paint(device);
+            ++record_.Paints;
         }
     }
     void CapturePointer(bool on) override { record_.HasCapture = on; }
@@ -483,6 +484,7 @@ void HeadlessPlatform::PaintPending() {
         if (!area.Empty()) {
             RasterPaintDevice device(record.Raster, record.Texts);
             record.Events->PaintArea(device, area);
+            ++record.Paints;
         }
     }
 }

@@ -37,6 +37,7 @@ public:
         Bitmap Raster;
         std::vector<DrawnText> Texts; // on the raster now
         Rect Invalid;                 // waiting for the next paint
+        int Paints = 0;               // how many times it was painted, at once or deferred
         bool HasCapture = false;
         int BroughtToFront = 0; // how many times
         // What the window told screen readers, in order: the change and the element.

@@ -36,7 +36,8 @@ public:
 class RecordingSpeakerMute : public SpeakerMute {
 public:
     std::optional<bool> Muted() override { return std::nullopt; }
-    void Watch(Changed) override {}
+    void Watch(Changed, DefaultChanged) override {}
+    void FollowDefault() override {}
     void Unwatch() override {}
 };
 
