@@ -1,5 +1,7 @@
 #include "plans/ValueText.h"
 
+#include "base/DecimalText.h"
+
 namespace plans {
 
 std::wstring FormatDuration(std::int64_t seconds) {
@@ -11,14 +13,14 @@ std::wstring FormatDuration(std::int64_t seconds) {
         return L"After 1 min";
     }
     if (minutes <= 59) {
-        return L"After " + std::to_wstring(minutes) + L" mins";
+        return L"After " + DecimalText(minutes) + L" mins";
     }
     const std::int64_t hours = minutes / 60;
     const std::int64_t rest = minutes % 60;
     if (rest != 0) {
-        return L"After " + std::to_wstring(hours) + L"h " + std::to_wstring(rest) + L"m";
+        return L"After " + DecimalText(hours) + L"h " + DecimalText(rest) + L"m";
     }
-    return hours == 1 ? L"After 1 hour" : L"After " + std::to_wstring(hours) + L" hours";
+    return hours == 1 ? L"After 1 hour" : L"After " + DecimalText(hours) + L" hours";
 }
 
 std::wstring CapitalizeValue(const std::wstring& text) {

@@ -1,5 +1,6 @@
 #include "plans/VistaSettings.h"
 
+#include "base/DecimalText.h"
 #include "plans/ValueText.h"
 
 namespace plans {
@@ -9,11 +10,11 @@ std::wstring VistaValueText(std::int64_t value, VistaText kind) {
     case VistaText::Duration:
         return FormatDuration(value);
     case VistaText::Percent:
-        return std::to_wstring(value) + L"%";
+        return DecimalText(value) + L"%";
     case VistaText::Number:
         break;
     }
-    return std::to_wstring(value);
+    return DecimalText(value);
 }
 
 } // namespace plans

@@ -1,5 +1,6 @@
 #include "session/SettingsDraft.h"
 
+#include "base/DecimalText.h"
 #include "settings/OpacityRule.h"
 #include "settings/WakeDelayText.h"
 
@@ -8,7 +9,7 @@ namespace session {
 SettingsDraft SettingsDraft::Of(const settings::Settings& options) {
     return {settings::FormatWakeDelay(options.StandByWakeDelay),
             settings::FormatWakeDelay(options.HibernateWakeDelay),
-            std::to_wstring(options.OpacityPercent)};
+            DecimalText(options.OpacityPercent)};
 }
 
 void SettingsDraft::StoreInto(settings::Settings& options) const {

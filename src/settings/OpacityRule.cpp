@@ -16,7 +16,11 @@ std::uint8_t ParseOpacityPercent(const std::wstring& text) {
         !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
         return Settings{}.OpacityPercent;
     }
-    return std::uint8_t(std::clamp(std::stoi(text), 1, 100));
+    int percent = 0;
+    for (wchar_t digit : text) {
+        percent = percent * 10 + (digit - L'0');
+    }
+    return std::uint8_t(std::clamp(percent, 1, 100));
 }
 
 } // namespace settings

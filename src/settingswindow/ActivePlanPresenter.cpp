@@ -1,5 +1,6 @@
 #include "settingswindow/ActivePlanPresenter.h"
 
+#include "base/DecimalText.h"
 #include "plans/PowerApiReader.h"
 #include "plans/PowercfgXpReader.h"
 #include "plans/ValueText.h"
@@ -185,13 +186,13 @@ void ActivePlanPresenter::QueryBrightness() {
     if (!ac) {
         return;
     }
-    acValues_[plans::BrightnessSlot] = std::to_wstring(ac->ACLevel);
+    acValues_[plans::BrightnessSlot] = DecimalText(ac->ACLevel);
     const std::optional<sys::DisplayBrightness> dc =
         brightnessDevice_.Device->QueryDisplayBrightness(2);
     if (!dc) {
         return;
     }
-    dcValues_[plans::BrightnessSlot] = std::to_wstring(dc->DCLevel);
+    dcValues_[plans::BrightnessSlot] = DecimalText(dc->DCLevel);
 }
 
 } // namespace settingswindow

@@ -39,4 +39,18 @@ TEST(OpacityRule, ClampsStoresBackAndGivesTheWindowsBlending) {
     }
 }
 
+TEST(OpacityRule, ParsesTheTypedPercentOrFallsBackToTheDefault) {
+    struct Case {
+        const wchar_t* text;
+        std::uint8_t percent;
+    };
+    const Case cases[] = {
+        {L"50", 50}, {L"100", 100}, {L"007", 7}, {L"0", 1},   {L"999", 100},
+        {L"", 90},   {L"1000", 90}, {L"5a", 90}, {L"-5", 90}, {L" 50", 90},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseOpacityPercent(c.text), c.percent) << testing::PrintToString(c.text);
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "art/ProgramIcon.h"
 #include "win32/ScopedHandles.h"
 
 namespace {
@@ -34,9 +35,8 @@ TEST(ProgramIconWin32, WindowsReadsEveryFrameOfTheProgramsIcon) {
         ::ReleaseDC(nullptr, screen);
         ::DestroyIcon(icon);
         ASSERT_EQ(rows, size);
-        // A transparent corner, an opaque badge below the centre.
-        EXPECT_EQ(pixels[0] >> 24, 0u) << size;
-        EXPECT_EQ(pixels[std::size_t(size / 2 + size / 4) * size + size / 2] >> 24, 255u) << size;
+        // The very pixels drawn, whether the frame is a bitmap or a PNG.
+        EXPECT_EQ(pixels, art::DrawProgramIcon(size).Pixels) << size;
     }
 }
 

@@ -49,16 +49,15 @@ std::vector<std::uint8_t> EncodeEntry(const Image& picture) {
 
 } // namespace
 
-std::vector<std::uint8_t> EncodeIcoFile(const std::vector<Image>& pictures) {
+std::vector<std::uint8_t> EncodeIcoFile(const std::vector<Image>& pictures, IcoReader reader) {
     std::vector<std::uint8_t> out;
     Put16(out, 0);
     Put16(out, 1); // icon
     Put16(out, unsigned(pictures.size()));
     std::vector<std::vector<std::uint8_t>> entries;
     for (const Image& picture : pictures) {
-        // Windows reads large frames as PNG since Vista; the small ones stay
-        // bitmaps, which every version reads.
-        entries.push_back(picture.Width >= 256 ? EncodePngFile(picture) : EncodeEntry(picture));
+        const bool png = reader == IcoReader::Vista || picture.Width >= 256;
+        entries.push_back(png ? EncodePngFile(picture) : EncodeEntry(picture));
     }
     std::uint32_t offset = 6 + 16 * std::uint32_t(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {

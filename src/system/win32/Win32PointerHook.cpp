@@ -1,6 +1,7 @@
 #include "system/win32/Win32PointerHook.h"
 
-#include <future>
+#include <functional>
+#include <semaphore>
 
 #include <windows.h>
 
@@ -25,15 +26,16 @@ LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
 }
 
 // The hook's thread: installs it, gives its thread id (0 when the system
-// refused the hook), and keeps a message loop running, as a low-level hook
-// needs, until it is asked to quit.
-void RunHook(std::promise<DWORD> installed) {
+// refused the hook) and signals `ready`, and keeps a message loop running, as a
+// low-level hook needs, until it is asked to quit.
+void RunHook(DWORD& threadId, std::binary_semaphore& ready) {
     MSG message;
     // The thread's message queue, so that the quit posted to it is never lost.
     ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     const HHOOK installedHook =
         ::SetWindowsHookExW(WH_MOUSE_LL, HookProc, ::GetModuleHandleW(nullptr), 0);
-    installed.set_value(installedHook ? ::GetCurrentThreadId() : 0);
+    threadId = installedHook ? ::GetCurrentThreadId() : 0;
+    ready.release();
     if (!installedHook) {
         return;
     }
@@ -54,10 +56,9 @@ bool Win32PointerHook::Install(Handler newHandler) {
         return false;
     }
     handler = std::move(newHandler);
-    std::promise<DWORD> installed;
-    std::future<DWORD> threadId = installed.get_future();
-    thread_ = std::thread(RunHook, std::move(installed));
-    threadId_ = threadId.get();
+    std::binary_semaphore ready(0);
+    thread_ = std::thread(RunHook, std::ref(threadId_), std::ref(ready));
+    ready.acquire();
     if (threadId_ == 0) {
         thread_.join();
         handler = nullptr;

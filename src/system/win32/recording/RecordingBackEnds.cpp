@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/DecimalText.h"
 #include "system/win32/recording/ActionLog.h"
 
 namespace sys {
@@ -22,7 +23,7 @@ std::int32_t RecordingPowerPrimitives::CallLockWorkStation(EntryPoint) {
 }
 
 bool RecordingPowerPrimitives::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
-    AppendAction(L"ExitWindowsEx " + std::to_wstring(flags) + L" " + std::to_wstring(reason));
+    AppendAction(L"ExitWindowsEx " + DecimalText(flags) + L" " + DecimalText(reason));
     return true;
 }
 
@@ -56,7 +57,7 @@ void RecordingWaitableObjects::TimerArmed(FileTime dueUtc) {
     const std::int64_t second = std::int64_t(FileTimeTicksPerSecond);
     // Rounded to whole seconds, halves away from zero.
     const std::int64_t seconds = (ticks + (ticks >= 0 ? second / 2 : -second / 2)) / second;
-    AppendAction(L"WakeTimerArmed " + std::to_wstring(seconds));
+    AppendAction(L"WakeTimerArmed " + DecimalText(seconds));
 }
 
 void RecordingWaitableObjects::TimerCancelled() {
