@@ -1,8 +1,8 @@
 #!/bin/bash
 # Inside a Wine virtual desktop, where the pointer hook sees the screen edges and
-# keys reach the program: the slide after about 3 s, edge reveals at both edges
-# and the move between them, the hot key, the tray icon's click and menu, the
-# settings window beside the toolbar, and Exit from the menu.
+# keys reach the program: the slide once the countdown runs out, edge reveals at
+# both edges and the move between them, the hot key, the tray icon's click and
+# menu, the settings window beside the toolbar, and Exit from the menu.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/toolbar_lib.sh"
 rm -rf "$SETTINGS_FOLDER"
@@ -14,9 +14,10 @@ xdotool mousemove 600 300
 
 start_orvalis
 toolbar=$(wait_toolbar)
-sleep 1.5
-check_eq "still docked 2 s after it appeared" 0 "$(toolbar_left "$toolbar")"
-wait_left "$toolbar" -140 5
+# Not when: the countdown starts before the toolbar shows, loses the ticks that
+# fall while the program's thread is busy, and a loaded machine sees the toolbar
+# late. Its timing is the unit tests' (virtual clock); here, where it ends.
+wait_left "$toolbar" -140 30
 echo "ok: slid off the left edge to -140"
 
 move_pointer 0 $((top + 200))

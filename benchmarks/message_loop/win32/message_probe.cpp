@@ -2,8 +2,9 @@
 // message loop: message_probe CLASS TITLE STOP_FILE RESULT_FILE sends WM_NULL to
 // the window every few milliseconds, each send waiting for the answer, until
 // STOP_FILE exists; then writes "<slowest answer in ms> <answers>" into
-// RESULT_FILE. A send waits for the window's thread to come back to its loop,
-// so the slowest answer bounds the longest time it was away.
+// RESULT_FILE, which it makes at its first answer, so that a caller can wait
+// for the probe to begin. A send waits for the window's thread to come back to
+// its loop, so the slowest answer bounds the longest time it was away.
 #include <windows.h>
 
 #include <algorithm>
@@ -46,7 +47,9 @@ int wmain(int argc, wchar_t** argv) {
             return 1; // the window is gone or never answered
         }
         slowest = std::max(slowest, Now() - sent);
-        ++answers;
+        if (++answers == 1 && !WriteFileBytes(argv[4], "0 0")) {
+            return 1; // the file says the probe has begun
+        }
         ::Sleep(PauseMs);
     }
     return WriteFileBytes(argv[4], std::to_string(slowest) + " " + std::to_string(answers)) ? 0 : 1;
