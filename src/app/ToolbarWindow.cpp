@@ -6,6 +6,7 @@
 #include "art/ToBitmap.h"
 #include "art/ToIcon.h"
 #include "base/ProgramInfo.h"
+#include "texts/Texts.h"
 #include "toolkit/Application.h"
 
 namespace app {
@@ -91,12 +92,12 @@ void ToolbarWindow::BuildCommandSurface() {
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
         button.SetLayout(look.Layout);
-        button.Hint = look.Hint;
+        button.Hint = look.Hint ? texts::Get(*look.Hint) : L"";
 
         toolkit::Label& caption = captions_[i];
         caption.SetParent(this);
         caption.SetVisible(false);
-        caption.SetCaption(look.Caption);
+        caption.SetCaption(texts::Get(look.Caption));
         caption.SetAlignment(toolkit::HorizontalAlignment::Center);
         caption.SetTransparent(true);
         caption.Font = {L"Tahoma", 12};
@@ -112,7 +113,7 @@ void ToolbarWindow::BuildCommandSurface() {
         };
         button.OnClick = [this, command](Component&) { RunCommand(command); };
 
-        toolkit::MenuItem& item = trayMenu_.Add(look.MenuCaption);
+        toolkit::MenuItem& item = trayMenu_.Add(texts::Get(look.MenuCaption));
         switch (command) {
         case Command::Settings:
             item.OnClick = [this](Component&) { OnTraySettingsClick(); };
@@ -276,7 +277,7 @@ void ToolbarWindow::ShowMuteState(bool muted) {
     const bool changed = muted != session_.Muted;
     session_.Muted = muted;
     Button(Command::Mute).SetGlyph(GlyphFor(Command::Mute));
-    const wchar_t* caption = muted ? L"Unmute" : L"Mute";
+    const wchar_t* caption = texts::Get(muted ? texts::TextId::Unmute : texts::TextId::Mute);
     CaptionLabel(Command::Mute).SetCaption(caption);
     MenuItem(Command::Mute).Caption = caption;
     if (changed) {
@@ -367,7 +368,7 @@ std::vector<toolkit::AccessibleElement> ToolbarWindow::AccessibleElements() cons
                             toolkit::AccessibleRole::PushButton,
                             {.Unavailable = !button.Enabled(), .Focused = keyboard_.Focused() == i},
                             button.BoundsRect(),
-                            L"Press"});
+                            texts::Get(texts::TextId::PressAction)});
     }
     return elements;
 }

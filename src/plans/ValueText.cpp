@@ -1,24 +1,24 @@
 #include "plans/ValueText.h"
 
+#include "texts/Texts.h"
+
 namespace plans {
 
 std::wstring FormatDuration(std::int64_t seconds) {
     if (seconds == 0) {
-        return L"Never";
+        return texts::Get(texts::TextId::Never);
     }
     const std::int64_t minutes = seconds / 60; // truncates toward zero
-    if (minutes == 1) {
-        return L"After 1 min";
-    }
     if (minutes <= 59) {
-        return L"After " + std::to_wstring(minutes) + L" mins";
+        return texts::Plural(texts::TextId::AfterMinutes, minutes);
     }
     const std::int64_t hours = minutes / 60;
     const std::int64_t rest = minutes % 60;
     if (rest != 0) {
-        return L"After " + std::to_wstring(hours) + L"h " + std::to_wstring(rest) + L"m";
+        return texts::Format(texts::TextId::AfterHoursMinutes,
+                             {std::to_wstring(hours), std::to_wstring(rest)});
     }
-    return hours == 1 ? L"After 1 hour" : L"After " + std::to_wstring(hours) + L" hours";
+    return texts::Plural(texts::TextId::AfterHours, hours);
 }
 
 std::wstring CapitalizeValue(const std::wstring& text) {

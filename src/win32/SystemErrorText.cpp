@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "texts/Texts.h"
+
 namespace win32 {
 
 std::wstring SystemErrorText(unsigned long error) {
@@ -15,7 +17,7 @@ std::wstring SystemErrorText(unsigned long error) {
         text.pop_back();
     }
     if (text.empty()) {
-        text = L"System error " + std::to_wstring(error) + L".";
+        text = texts::Format(texts::TextId::SystemError, {std::to_wstring(error)});
     }
     return text;
 }
