@@ -134,13 +134,24 @@ void ToolbarWindow::LayOut() {
         const CommandLook& look = CommandLooks[i];
         buttons_[i].SetBounds(
             scale.Scaled({look.Left, look.Top, CommandButtonSize, CommandButtonSize}));
-        captions_[i].SetBounds(scale.Scaled({look.Left - 5, look.Top + CommandButtonSize,
-                                             CommandCaptionWidth, CommandCaptionHeight}));
+        FitCaption(Command(i));
     }
     ShowGlyphs();
     SetBounds({Left(), Top(), scale.Scaled(ToolbarWidth), scale.Scaled(ToolbarHeight)});
     const int iconSize = GetApplication().GetPlatform().SmallIconSize(scale.Dpi());
     trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon(iconSize)));
+}
+
+// A caption wider than its place under the button takes the room it needs, as far as the
+// toolbar is wide, still centred under the button where the toolbar's edges allow.
+void ToolbarWindow::FitCaption(Command command) {
+    const toolkit::Scale scale = GetScale();
+    const CommandLook& look = CommandLooks[int(command)];
+    toolkit::Label& caption = CaptionLabel(command);
+    caption.SetBounds(
+        toolkit::CentredToFit(scale.Scaled({look.Left - 5, look.Top + CommandButtonSize,
+                                            CommandCaptionWidth, CommandCaptionHeight}),
+                              caption.TextExtent().Width, scale.Scaled(ToolbarWidth)));
 }
 
 void ToolbarWindow::CreateParams(toolkit::CreateParams& params) {
@@ -279,6 +290,7 @@ void ToolbarWindow::ShowMuteState(bool muted) {
     Button(Command::Mute).SetGlyph(GlyphFor(Command::Mute));
     const wchar_t* caption = texts::Get(muted ? texts::TextId::Unmute : texts::TextId::Mute);
     CaptionLabel(Command::Mute).SetCaption(caption);
+    FitCaption(Command::Mute);
     MenuItem(Command::Mute).Caption = caption;
     if (changed) {
         NotifyAccessible(toolkit::AccessibleChange::Name, int(Command::Mute));

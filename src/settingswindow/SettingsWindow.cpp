@@ -197,7 +197,10 @@ void SettingsWindow::LayOut() {
     titleBand_.SetBounds(scale.Scaled(TitleBand));
     title_.SetBounds(scale.Scaled(TitleBounds));
     for (int i = 0; i < int(tabCaptions_.size()); ++i) {
-        tabCaptions_[i].SetBounds(scale.Scaled(TabBounds(i)));
+        // A tab wider than its place takes the room it needs about the same centre.
+        tabCaptions_[i].SetBounds(toolkit::CentredToFit(scale.Scaled(TabBounds(i)),
+                                                        tabCaptions_[i].TextExtent().Width,
+                                                        scale.Scaled(WindowWidth)));
     }
     forcedActions_.LayOut(scale);
     otherOptions_.LayOut(scale);

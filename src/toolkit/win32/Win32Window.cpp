@@ -129,6 +129,11 @@ void Win32Window::PaintNow(const Rect& area, const std::function<void(PaintDevic
     }
 }
 
+Size Win32Window::TextExtent(const Font& font, const std::wstring& text) {
+    win32::WindowDC dc(window_.get());
+    return GdiPaintDevice(dc.get()).TextExtent(font, text);
+}
+
 void Win32Window::CapturePointer(bool on) {
     holdsPointer_ = on;
     if (on) {
