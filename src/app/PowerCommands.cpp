@@ -1,6 +1,7 @@
 #include "app/PowerCommands.h"
 
 #include "settings/WakeDelayText.h"
+#include "texts/Texts.h"
 #include "toolkit/Application.h"
 
 namespace app {
@@ -117,9 +118,8 @@ void PowerCommands::GoDown(bool* pending, std::optional<std::uint32_t> wakeDelay
         case power::WakeUpArming::CannotWake:
             // The user counts on the wake-up: the machine stays up instead.
             if (ShowNotice) {
-                ShowNotice(L"This machine cannot wake itself",
-                           L"Its timers cannot bring it back from sleep, so it stays on. "
-                           L"Wake Up can be switched off in Settings.");
+                ShowNotice(texts::Get(texts::TextId::CannotWakeTitle),
+                           texts::Get(texts::TextId::CannotWakeText));
             }
             return;
         case power::WakeUpArming::Refused: // the one armed keeps its due time

@@ -2,6 +2,7 @@
 
 #include "base/ProgramInfo.h"
 #include "system/IoError.h"
+#include "texts/Texts.h"
 
 namespace app {
 
@@ -30,6 +31,8 @@ bool Program::Start() {
         return false;
     }
     instanceMutex_ = std::move(mutex.Handle);
+    // Before the first window: every text from here on is in the user's language.
+    language_.emplace(texts::ChooseLanguage(system_.Version.DisplayLanguage()));
     Application.Title = ProgramName;
     // The settings window is made when it is first shown.
     Toolbar = &Application.CreateForm<ToolbarWindow>(Session, system_);
@@ -49,7 +52,7 @@ void Program::StartUp() {
         edgeTouches_.Report(band.Touched(x, y));
     });
     if (!Session.PrepareFolders(ProgramName)) {
-        Application.ShowError(L"Please run this program under Windows XP, Vista, 7 or 8!");
+        Application.ShowError(texts::Get(texts::TextId::WrongWindows));
         Application.Terminate();
         return;
     }

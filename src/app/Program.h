@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/EdgeTouchPost.h"
 #include "app/HotKeyAndHook.h"
 #include "app/ToolbarWindow.h"
 #include "session/ToolbarSession.h"
 #include "system/System.h"
+#include "texts/Language.h"
 #include "toolkit/Application.h"
 
 namespace app {
@@ -42,6 +44,7 @@ private:
     // From the hook's thread to the toolbar's dock.
     EdgeTouchPost edgeTouches_;
     std::unique_ptr<sys::OwnedHandle> instanceMutex_; // closed only by the process's end
+    std::optional<texts::LanguageInUse> language_;    // Windows' display language's texts
 };
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "art/ToBitmap.h"
 #include "art/ToIcon.h"
 #include "base/ProgramInfo.h"
+#include "texts/Texts.h"
 #include "toolkit/Application.h"
 
 namespace app {
@@ -91,12 +92,12 @@ void ToolbarWindow::BuildCommandSurface() {
         button.SetFlat(true);
         button.SetAlignment(toolkit::HorizontalAlignment::Center);
         button.SetLayout(look.Layout);
-        button.Hint = look.Hint;
+        button.Hint = look.Hint ? texts::Get(*look.Hint) : L"";
 
         toolkit::Label& caption = captions_[i];
         caption.SetParent(this);
         caption.SetVisible(false);
-        caption.SetCaption(look.Caption);
+        caption.SetCaption(texts::Get(look.Caption));
         caption.SetAlignment(toolkit::HorizontalAlignment::Center);
         caption.SetTransparent(true);
         caption.Font = {L"Tahoma", 12};
@@ -112,7 +113,7 @@ void ToolbarWindow::BuildCommandSurface() {
         };
         button.OnClick = [this, command](Component&) { RunCommand(command); };
 
-        toolkit::MenuItem& item = trayMenu_.Add(look.MenuCaption);
+        toolkit::MenuItem& item = trayMenu_.Add(texts::Get(look.MenuCaption));
         switch (command) {
         case Command::Settings:
             item.OnClick = [this](Component&) { OnTraySettingsClick(); };
@@ -133,13 +134,24 @@ void ToolbarWindow::LayOut() {
         const CommandLook& look = CommandLooks[i];
         buttons_[i].SetBounds(
             scale.Scaled({look.Left, look.Top, CommandButtonSize, CommandButtonSize}));
-        captions_[i].SetBounds(scale.Scaled({look.Left - 5, look.Top + CommandButtonSize,
-                                             CommandCaptionWidth, CommandCaptionHeight}));
+        FitCaption(Command(i));
     }
     ShowGlyphs();
     SetBounds({Left(), Top(), scale.Scaled(ToolbarWidth), scale.Scaled(ToolbarHeight)});
     const int iconSize = GetApplication().GetPlatform().SmallIconSize(scale.Dpi());
     trayIcon_.SetIcon(art::ToIcon(art::DrawTrayIcon(iconSize)));
+}
+
+// A caption wider than its place under the button takes the room it needs, as far as the
+// toolbar is wide, still centred under the button where the toolbar's edges allow.
+void ToolbarWindow::FitCaption(Command command) {
+    const toolkit::Scale scale = GetScale();
+    const CommandLook& look = CommandLooks[int(command)];
+    toolkit::Label& caption = CaptionLabel(command);
+    caption.SetBounds(
+        toolkit::CentredToFit(scale.Scaled({look.Left - 5, look.Top + CommandButtonSize,
+                                            CommandCaptionWidth, CommandCaptionHeight}),
+                              caption.TextExtent().Width, scale.Scaled(ToolbarWidth)));
 }
 
 void ToolbarWindow::CreateParams(toolkit::CreateParams& params) {
@@ -295,8 +307,9 @@ void ToolbarWindow::ShowMuteState(bool muted) {
     }
     session_.Muted = muted;
     Button(Command::Mute).SetGlyph(GlyphFor(Command::Mute));
-    const wchar_t* caption = muted ? L"Unmute" : L"Mute";
+    const wchar_t* caption = texts::Get(muted ? texts::TextId::Unmute : texts::TextId::Mute);
     CaptionLabel(Command::Mute).SetCaption(caption);
+    FitCaption(Command::Mute);
     MenuItem(Command::Mute).Caption = caption;
     NotifyAccessible(toolkit::AccessibleChange::Name, int(Command::Mute));
 }
@@ -384,7 +397,7 @@ std::vector<toolkit::AccessibleElement> ToolbarWindow::AccessibleElements() cons
                             toolkit::AccessibleRole::PushButton,
                             {.Unavailable = !button.Enabled(), .Focused = keyboard_.Focused() == i},
                             button.BoundsRect(),
-                            L"Press"});
+                            texts::Get(texts::TextId::PressAction)});
     }
     return elements;
 }

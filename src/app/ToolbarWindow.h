@@ -70,6 +70,7 @@ private:
     void BuildCommandSurface();
     // The buttons, captions, glyphs, tray icon and the window's size at the form's scale.
     void LayOut();
+    void FitCaption(Command command);
     void RunCommand(Command command);
     // The countdown ran out: the settings window hides and the toolbar slides away.
     void AutoHideRanOut();

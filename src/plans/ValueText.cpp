@@ -1,26 +1,25 @@
 #include "plans/ValueText.h"
 
 #include "base/DecimalText.h"
+#include "texts/Texts.h"
 
 namespace plans {
 
 std::wstring FormatDuration(std::int64_t seconds) {
     if (seconds == 0) {
-        return L"Never";
+        return texts::Get(texts::TextId::Never);
     }
     const std::int64_t minutes = seconds / 60; // truncates toward zero
-    if (minutes == 1) {
-        return L"After 1 min";
-    }
     if (minutes <= 59) {
-        return L"After " + DecimalText(minutes) + L" mins";
+        return texts::Plural(texts::TextId::AfterMinutes, minutes);
     }
     const std::int64_t hours = minutes / 60;
     const std::int64_t rest = minutes % 60;
     if (rest != 0) {
-        return L"After " + DecimalText(hours) + L"h " + DecimalText(rest) + L"m";
+        return texts::Format(texts::TextId::AfterHoursMinutes,
+                             {DecimalText(hours), DecimalText(rest)});
     }
-    return hours == 1 ? L"After 1 hour" : L"After " + DecimalText(hours) + L" hours";
+    return texts::Plural(texts::TextId::AfterHours, hours);
 }
 
 std::wstring CapitalizeValue(const std::wstring& text) {

@@ -5,7 +5,8 @@
 
 namespace plans {
 
-// A timeout in seconds as shown: "Never", "After 1 min", "After 1h 30m" ...
+// A timeout in seconds as shown in the language in use: "Never", "After 1 min",
+// "After 1h 30m" ...
 std::wstring FormatDuration(std::int64_t seconds);
 
 // The first character unchanged, the next 100 with A to Z lowered,

@@ -1,15 +1,17 @@
 #include "settingswindow/ActivePlanPage.h"
 
 #include "settingswindow/SettingsLook.h"
+#include "texts/Texts.h"
 #include "toolkit/Application.h"
 
 namespace settingswindow {
 
 namespace {
 
-constexpr const wchar_t* RowCaptions[] = {L"Turn Off Display",   L"Turn Off Hard Disk",
-                                          L"System Stand By",    L"System Hibernate",
-                                          L"Processor Throttle", L"Display Brightness"};
+constexpr texts::TextId RowCaptions[] = {
+    texts::TextId::TurnOffDisplayRow,    texts::TextId::TurnOffHardDiskRow,
+    texts::TextId::SystemStandByRow,     texts::TextId::SystemHibernateRow,
+    texts::TextId::ProcessorThrottleRow, texts::TextId::DisplayBrightnessRow};
 
 } // namespace
 
@@ -26,19 +28,19 @@ ActivePlanPage::ActivePlanPage(toolkit::Form& window, session::AutoHide& autoHid
     using namespace settings_look;
     schemeList_.SetFont(Tahoma(Rgb(0, 0, 0)));
     schemeList_.SetColor(ListColor);
-    schemeList_.SetAccessibleName(L"Power Scheme");
+    schemeList_.SetAccessibleName(texts::Get(texts::TextId::PowerSchemeName));
     Add(schemeList_, {87, 31, 224, 26});
     schemeList_.OnChange = [this](toolkit::Component&) { presenter_.SchemePicked(); };
     schemeList_.OnListOpened = [&autoHide](toolkit::Component&) { autoHide.Hold(); };
     schemeList_.OnListClosed = [&autoHide](toolkit::Component&) { autoHide.Release(); };
 
-    acSwitch_.Name = L"AC";
-    dcSwitch_.Name = L"DC";
+    acSwitch_.Name = texts::Get(texts::TextId::AcSwitch);
+    dcSwitch_.Name = texts::Get(texts::TextId::DcSwitch);
     Add(acSwitch_, {344, 33, 22, 22});
-    SetUpCaption(acCaption_, L"AC", CaptionColor);
+    SetUpCaption(acCaption_, texts::Get(texts::TextId::AcSwitch), CaptionColor);
     Add(acCaption_, {372, 34, 28, 20});
     Add(dcSwitch_, {414, 33, 22, 22});
-    SetUpCaption(dcCaption_, L"DC", CaptionColor);
+    SetUpCaption(dcCaption_, texts::Get(texts::TextId::DcSwitch), CaptionColor);
     Add(dcCaption_, {442, 34, 28, 20});
     const auto source = [this](plans::PowerSource chosen) {
         return [this, chosen](toolkit::Component&, toolkit::MouseButton, toolkit::ShiftState, int,
@@ -51,7 +53,7 @@ ActivePlanPage::ActivePlanPage(toolkit::Form& window, session::AutoHide& autoHid
 
     for (int row = 0; row < 6; ++row) {
         const int top = 80 + 40 * row;
-        SetUpCaption(rowCaptions_[row], RowCaptions[row], CaptionColor);
+        SetUpCaption(rowCaptions_[row], texts::Get(RowCaptions[row]), CaptionColor);
         Add(rowCaptions_[row], {87, top, 200, 20});
         SetUpCaption(valueLabels_[row], L"0", ValueColor);
         valueLabels_[row].SetAlignment(toolkit::HorizontalAlignment::Right);
@@ -65,7 +67,8 @@ std::vector<toolkit::AccessibleElement> ActivePlanPage::AccessibleValues() const
     std::vector<toolkit::AccessibleElement> values;
     for (int row = 0; row < int(valueLabels_.size()); ++row) {
         const toolkit::Label& value = valueLabels_[row];
-        values.push_back({rowCaptions_[row].Caption() + L": " + value.Caption(),
+        values.push_back({texts::Format(texts::TextId::RowValueName,
+                                        {rowCaptions_[row].Caption(), value.Caption()}),
                           toolkit::AccessibleRole::StaticText,
                           {.Invisible = !value.Visible()},
                           value.BoundsRect(),

@@ -4,6 +4,7 @@
 #include "plans/PowerApiReader.h"
 #include "plans/PowercfgXpReader.h"
 #include "plans/ValueText.h"
+#include "texts/Texts.h"
 
 namespace settingswindow {
 
@@ -36,8 +37,8 @@ void ActivePlanPresenter::SetSwitchPictures() {
 
 void ActivePlanPresenter::Refresh() {
     SetSwitchPictures();
-    acValues_[plans::BrightnessSlot] = L"None";
-    dcValues_[plans::BrightnessSlot] = L"None";
+    acValues_[plans::BrightnessSlot] = texts::Get(texts::TextId::NoBrightness);
+    dcValues_[plans::BrightnessSlot] = texts::Get(texts::TextId::NoBrightness);
     if (!reader_) {
         return;
     }
@@ -157,11 +158,12 @@ void ActivePlanPresenter::ShowValues() {
     view_.SetValueText(ValueRow::SystemHibernate, values[plans::HibernateSlot]);
     // Vista schemes set a minimum and a maximum processor state, XP one
     // throttle policy; a version that reads nothing shows the XP row, empty.
-    view_.SetValueText(ValueRow::ProcessorThrottle,
-                       style_ == plans::PlanStyle::Vista
-                           ? values[plans::ProcessorSlot] + L" - " +
-                                 values[plans::MaximumProcessorSlot]
-                           : plans::CapitalizeValue(values[plans::ProcessorSlot]));
+    view_.SetValueText(
+        ValueRow::ProcessorThrottle,
+        style_ == plans::PlanStyle::Vista
+            ? texts::Format(texts::TextId::ProcessorRange,
+                            {values[plans::ProcessorSlot], values[plans::MaximumProcessorSlot]})
+            : plans::CapitalizeValue(values[plans::ProcessorSlot]));
     view_.SetValueText(ValueRow::DisplayBrightness, values[plans::BrightnessSlot]);
 }
 

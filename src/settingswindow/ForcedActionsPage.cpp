@@ -1,19 +1,22 @@
 #include "settingswindow/ForcedActionsPage.h"
 
 #include "settingswindow/SettingsLook.h"
+#include "texts/Texts.h"
 
 namespace settingswindow {
 
 namespace {
 
 constexpr SwitchPlace Places[] = {
-    {119, 51, L"Stand By", 150, 53, 76, &settings::Settings::ForceStandBy},
-    {281, 51, L"Wake Up", 314, 53, 76, &settings::Settings::WakeFromStandBy},
-    {119, 106, L"Hibernate", 150, 108, 76, &settings::Settings::ForceHibernate},
-    {281, 106, L"Wake Up", 314, 108, 76, &settings::Settings::WakeFromHibernate},
-    {220, 161, L"Log Off", 258, 163, 76, &settings::Settings::ForceLogOff},
-    {220, 216, L"Restart", 258, 218, 76, &settings::Settings::ForceRestart},
-    {220, 271, L"Shut Down", 258, 273, 76, &settings::Settings::ForceShutDown},
+    {119, 51, texts::TextId::ForceStandBySwitch, 150, 53, 76, &settings::Settings::ForceStandBy},
+    {281, 51, texts::TextId::WakeUpSwitch, 314, 53, 76, &settings::Settings::WakeFromStandBy},
+    {119, 106, texts::TextId::ForceHibernateSwitch, 150, 108, 76,
+     &settings::Settings::ForceHibernate},
+    {281, 106, texts::TextId::WakeUpSwitch, 314, 108, 76, &settings::Settings::WakeFromHibernate},
+    {220, 161, texts::TextId::ForceLogOffSwitch, 258, 163, 76, &settings::Settings::ForceLogOff},
+    {220, 216, texts::TextId::ForceRestartSwitch, 258, 218, 76, &settings::Settings::ForceRestart},
+    {220, 271, texts::TextId::ForceShutDownSwitch, 258, 273, 76,
+     &settings::Settings::ForceShutDown},
 };
 
 } // namespace
@@ -31,11 +34,13 @@ ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, session::ToolbarSess
     // A disabled field still shows its delay, and the commands still read it.
     standByWakeField_.SetEnabled(allowed.StandBy);
     hibernateWakeField_.SetEnabled(allowed.Hibernate);
-    standByWakeField_.SetAccessibleName(L"Stand By: Wake Up delay");
-    hibernateWakeField_.SetAccessibleName(L"Hibernate: Wake Up delay");
+    standByWakeField_.SetAccessibleName(texts::Get(texts::TextId::StandByWakeUpDelayName));
+    hibernateWakeField_.SetAccessibleName(texts::Get(texts::TextId::HibernateWakeUpDelayName));
     // The two Wake Up switches read alike on screen, where their rows tell them apart.
-    Picture(&settings::Settings::WakeFromStandBy).Name = L"Stand By: Wake Up";
-    Picture(&settings::Settings::WakeFromHibernate).Name = L"Hibernate: Wake Up";
+    Picture(&settings::Settings::WakeFromStandBy).Name =
+        texts::Get(texts::TextId::StandByWakeUpName);
+    Picture(&settings::Settings::WakeFromHibernate).Name =
+        texts::Get(texts::TextId::HibernateWakeUpName);
     standByWakeField_.SetText(session.Draft.StandByWakeText);
     hibernateWakeField_.SetText(session.Draft.HibernateWakeText);
     standByWakeField_.OnChange = [this, &session](toolkit::Component&) {
@@ -47,9 +52,9 @@ ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, session::ToolbarSess
     Add(standByWakeField_, {413, 51, 55, 22});
     Add(hibernateWakeField_, {413, 106, 55, 22});
 
-    SetUpCaption(unitLabels_[0], L"mins", CaptionColor);
+    SetUpCaption(unitLabels_[0], texts::Get(texts::TextId::MinutesUnit), CaptionColor);
     Add(unitLabels_[0], {474, 53, 44, 20});
-    SetUpCaption(unitLabels_[1], L"mins", CaptionColor);
+    SetUpCaption(unitLabels_[1], texts::Get(texts::TextId::MinutesUnit), CaptionColor);
     Add(unitLabels_[1], {474, 108, 44, 20});
 }
 

@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 #include "settingswindow/SwitchPicture.h"
+#include "texts/TextId.h"
 #include "toolkit/Label.h"
 
 namespace settingswindow {
@@ -9,7 +10,7 @@ namespace settingswindow {
 // Where one option switch lies on its page: the picture, then its caption.
 struct SwitchPlace {
     int Left, Top;
-    const wchar_t* Caption;
+    texts::TextId Caption;
     int CaptionLeft, CaptionTop, CaptionWidth;
     bool settings::Settings::*Option;
 };

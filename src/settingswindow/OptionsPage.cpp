@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "settingswindow/SettingsLook.h"
+#include "texts/Texts.h"
 
 namespace settingswindow {
 
@@ -13,8 +14,9 @@ OptionsPage::OptionsPage(toolkit::Form& window, session::AutoHide& autoHide,
     for (const SwitchPlace& place : places) {
         auto option = std::make_unique<OptionSwitch>(on, off, options, place.Option);
         Add(option->Picture, {place.Left, place.Top, 22, 22});
-        settings_look::SetUpCaption(option->Caption, place.Caption, settings_look::CaptionColor);
-        option->Picture.Name = place.Caption;
+        settings_look::SetUpCaption(option->Caption, texts::Get(place.Caption),
+                                    settings_look::CaptionColor);
+        option->Picture.Name = texts::Get(place.Caption);
         Add(option->Caption, {place.CaptionLeft, place.CaptionTop, place.CaptionWidth, 20});
         switches_.push_back(std::move(option));
     }

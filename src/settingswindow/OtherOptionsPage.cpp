@@ -1,17 +1,18 @@
 #include "settingswindow/OtherOptionsPage.h"
 
 #include "settingswindow/SettingsLook.h"
+#include "texts/Texts.h"
 
 namespace settingswindow {
 
 namespace {
 
 constexpr SwitchPlace Places[] = {
-    {190, 53, L"Opacity", 228, 55, 76, &settings::Settings::OpacityEnabled},
-    {190, 108, L"Auto Run", 228, 110, 76, &settings::Settings::AutoRun},
-    {190, 163, L"Auto Hide", 228, 165, 84, &settings::Settings::AutoHide},
-    {190, 218, L"Show Hints", 228, 220, 84, &settings::Settings::ShowHints},
-    {190, 273, L"Tray Icon", 228, 275, 84, &settings::Settings::ShowTrayIcon},
+    {190, 53, texts::TextId::OpacitySwitch, 228, 55, 76, &settings::Settings::OpacityEnabled},
+    {190, 108, texts::TextId::AutoRunSwitch, 228, 110, 76, &settings::Settings::AutoRun},
+    {190, 163, texts::TextId::AutoHideSwitch, 228, 165, 84, &settings::Settings::AutoHide},
+    {190, 218, texts::TextId::ShowHintsSwitch, 228, 220, 84, &settings::Settings::ShowHints},
+    {190, 273, texts::TextId::TrayIconSwitch, 228, 275, 84, &settings::Settings::ShowTrayIcon},
 };
 
 } // namespace
@@ -23,7 +24,7 @@ OtherOptionsPage::OtherOptionsPage(toolkit::Form& window, session::ToolbarSessio
     opacityField_.SetAlignment(toolkit::HorizontalAlignment::Right);
     opacityField_.SetFont(Tahoma(ValueColor));
     opacityField_.SetColor(FieldColor);
-    opacityField_.SetAccessibleName(L"Opacity (%)");
+    opacityField_.SetAccessibleName(texts::Get(texts::TextId::OpacityFieldName));
     opacityField_.SetDigitsOnly(true);
     opacityField_.SetMaxLength(3);
     opacityField_.SetText(session.Draft.OpacityText);
@@ -31,7 +32,7 @@ OtherOptionsPage::OtherOptionsPage(toolkit::Form& window, session::ToolbarSessio
         session.Draft.OpacityText = opacityField_.Text();
     };
     Add(opacityField_, {316, 53, 55, 22});
-    SetUpCaption(percentLabel_, L"%", CaptionColor);
+    SetUpCaption(percentLabel_, texts::Get(texts::TextId::PercentUnit), CaptionColor);
     Add(percentLabel_, {377, 55, 60, 20});
 }
 

@@ -1,5 +1,9 @@
 #include "settingswindow/SettingsPage.h"
 
+#include <algorithm>
+
+#include "toolkit/Label.h"
+
 namespace settingswindow {
 
 void TrackPointer(toolkit::GraphicControl& control, session::AutoHide& autoHide) {
@@ -33,6 +37,62 @@ void SettingsPage::LayOut(toolkit::Scale scale) {
     }
     for (const auto& field : fields_) {
         field.Item->SetBounds(scale.Scaled(field.Units));
+    }
+    FitLabels(scale);
+}
+
+// A label whose text is wider than its place takes the room it needs; what stands to its
+// right on its row moves right as far as the label would reach into it. Left to right, so
+// that a label moved by one before it fits from where it now stands.
+void SettingsPage::FitLabels(toolkit::Scale scale) {
+    std::vector<toolkit::Label*> labels;
+    for (const auto& control : controls_) {
+        if (auto* label = dynamic_cast<toolkit::Label*>(control.Item)) {
+            labels.push_back(label);
+        }
+    }
+    std::sort(labels.begin(), labels.end(),
+              [](const auto* a, const auto* b) { return a->Left() < b->Left(); });
+    const int gap = scale.Scaled(4);
+    for (toolkit::Label* label : labels) {
+        const toolkit::Bounds place = label->GetBounds();
+        const int needed = label->TextExtent().Width;
+        if (needed <= place.Width) {
+            continue;
+        }
+        label->SetBounds({place.Left, place.Top, needed, place.Height});
+        const int end = place.Left + place.Width;
+        const auto onRowAfter = [&](const toolkit::Bounds& other) {
+            return other.Left >= end && other.Top < place.Top + place.Height &&
+                   place.Top < other.Top + other.Height;
+        };
+        int next = place.Left + needed + gap;
+        for (const auto& control : controls_) {
+            if (onRowAfter(control.Item->GetBounds())) {
+                next = std::min(next, control.Item->Left());
+            }
+        }
+        for (const auto& field : fields_) {
+            if (onRowAfter(field.Item->GetBounds())) {
+                next = std::min(next, field.Item->GetBounds().Left);
+            }
+        }
+        const int shift = place.Left + needed + gap - next;
+        if (shift <= 0) {
+            continue;
+        }
+        for (const auto& control : controls_) {
+            toolkit::Bounds b = control.Item->GetBounds();
+            if (onRowAfter(b)) {
+                control.Item->SetBounds({b.Left + shift, b.Top, b.Width, b.Height});
+            }
+        }
+        for (const auto& field : fields_) {
+            toolkit::Bounds b = field.Item->GetBounds();
+            if (onRowAfter(b)) {
+                field.Item->SetBounds({b.Left + shift, b.Top, b.Width, b.Height});
+            }
+        }
     }
 }
 

@@ -54,6 +54,8 @@ protected:
     session::AutoHide& autoHide_;
 
 private:
+    void FitLabels(toolkit::Scale scale);
+
     toolkit::Form& window_;
     template <class Control> struct Placed {
         Control* Item;

@@ -5,6 +5,7 @@
 #include "art/SwitchPictures.h"
 #include "art/ToBitmap.h"
 #include "settingswindow/SettingsLook.h"
+#include "texts/Texts.h"
 
 namespace settingswindow {
 
@@ -29,7 +30,7 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, session::Toolb
       forcedActions_(*this, session, yesPicture_, noPicture_, allowed),
       otherOptions_(*this, session, yesPicture_, noPicture_),
       activePlan_(*this, session.AutoHide, system, yesPicture_, noPicture_) {
-    Caption = L"Settings";
+    Caption = texts::Get(texts::TextId::SettingsTitle);
     SetBounds({0, 0, WindowWidth, WindowHeight});
     SetDoubleBuffered(true);
     BuildFrame();
@@ -112,11 +113,13 @@ void SettingsWindow::BuildFrame() {
     title_.SetParent(this);
     TrackPointer(title_, autoHide);
 
-    constexpr const wchar_t* TabTexts[] = {L"Forced Actions", L"Other Options", L"Active Plan"};
+    constexpr texts::TextId TabTexts[] = {texts::TextId::ForcedActionsTab,
+                                          texts::TextId::OtherOptionsTab,
+                                          texts::TextId::ActivePlanTab};
     for (int i = 0; i < 3; ++i) {
         toolkit::Label& tab = tabCaptions_[i];
         const Page page = Page(i + 1);
-        tab.SetCaption(TabTexts[i]);
+        tab.SetCaption(texts::Get(TabTexts[i]));
         tab.SetAlignment(toolkit::HorizontalAlignment::Center);
         tab.SetTransparent(true);
         tab.Font = settings_look::Tahoma(NormalTabInk());
@@ -194,7 +197,10 @@ void SettingsWindow::LayOut() {
     titleBand_.SetBounds(scale.Scaled(TitleBand));
     title_.SetBounds(scale.Scaled(TitleBounds));
     for (int i = 0; i < int(tabCaptions_.size()); ++i) {
-        tabCaptions_[i].SetBounds(scale.Scaled(TabBounds(i)));
+        // A tab wider than its place takes the room it needs about the same centre.
+        tabCaptions_[i].SetBounds(toolkit::CentredToFit(scale.Scaled(TabBounds(i)),
+                                                        tabCaptions_[i].TextExtent().Width,
+                                                        scale.Scaled(WindowWidth)));
     }
     forcedActions_.LayOut(scale);
     otherOptions_.LayOut(scale);
@@ -362,7 +368,7 @@ std::vector<toolkit::AccessibleElement> SettingsWindow::AccessibleElements() con
                             toolkit::AccessibleRole::PageTab,
                             {.Selected = selected},
                             tabCaptions_[i].BoundsRect(),
-                            L"Switch"});
+                            texts::Get(texts::TextId::SwitchAction)});
     }
     for (const SwitchPicture* picture : switches_) {
         elements.push_back({picture->Name,
@@ -371,7 +377,8 @@ std::vector<toolkit::AccessibleElement> SettingsWindow::AccessibleElements() con
                              .Focused = picture == focusedSwitch_,
                              .Checked = picture->On()},
                             picture->BoundsRect(),
-                            picture->On() ? L"Uncheck" : L"Check"});
+                            texts::Get(picture->On() ? texts::TextId::UncheckAction
+                                                     : texts::TextId::CheckAction)});
     }
     const auto values = activePlan_.AccessibleValues();
     elements.insert(elements.end(), values.begin(), values.end());

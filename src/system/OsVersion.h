@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace sys {
 
 // The version of Windows the system reports to the program.
@@ -8,6 +10,9 @@ public:
     virtual ~OsVersion() = default;
     // Major version times 10 plus minor version: 51 for XP, 61 for 7, 100 for 10.
     virtual int OsVersionCode() = 0;
+    // The user's display language, the language Windows speaks to them, as a Windows
+    // language identifier: 0x0407 for German (Germany).
+    virtual std::uint16_t DisplayLanguage() = 0;
 };
 
 } // namespace sys

@@ -224,6 +224,10 @@ void Form::PaintControlNow(GraphicControl& control) {
     });
 }
 
+Size Form::TextExtent(const Font& font, const std::wstring& text) const {
+    return window_ ? window_->TextExtent(font, text) : Size{};
+}
+
 void Form::PaintArea(PaintDevice& device, const Rect& area) {
     device.SetClip(area);
     device.FillRect(area, color_);

@@ -76,6 +76,9 @@ public:
     WindowId Handle() const;
     // The scale of the monitor the window is on; sizes at 96 DPI until it exists.
     toolkit::Scale GetScale() const { return scale_; }
+    // The size the text takes in the font, whose height is already scaled; none before
+    // the window is made.
+    Size TextExtent(const Font& font, const std::wstring& text) const;
     Application& GetApplication() const { return application_; }
 
     // The windowless controls on the form, bottom first.

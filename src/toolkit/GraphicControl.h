@@ -29,6 +29,7 @@ public:
     int Top() const { return bounds_.Top; }
     int Width() const { return bounds_.Width; }
     int Height() const { return bounds_.Height; }
+    const Bounds& GetBounds() const { return bounds_; }
     void SetBounds(const Bounds& bounds);
     void SetLeft(int left) { SetBounds({left, bounds_.Top, bounds_.Width, bounds_.Height}); }
     void SetTop(int top) { SetBounds({bounds_.Left, top, bounds_.Width, bounds_.Height}); }

@@ -1,5 +1,9 @@
 #include "toolkit/Label.h"
 
+#include <algorithm>
+
+#include "toolkit/Form.h"
+
 namespace toolkit {
 
 void Label::SetCaption(const std::wstring& caption) {
@@ -23,6 +27,24 @@ void Label::SetTransparent(bool transparent) {
         // lets its pixels show through.
         Invalidate();
     }
+}
+
+Bounds CentredToFit(const Bounds& designed, int textWidth, int room) {
+    if (textWidth <= designed.Width) {
+        return designed;
+    }
+    const int width = std::min(textWidth, room);
+    const int left = std::clamp(designed.Left - (width - designed.Width) / 2, 0, room - width);
+    return {left, designed.Top, width, designed.Height};
+}
+
+Size Label::TextExtent() const {
+    if (!Parent()) {
+        return {};
+    }
+    toolkit::Font scaled = Font;
+    scaled.Height = Parent()->GetScale().Scaled(Font.Height);
+    return Parent()->TextExtent(scaled, caption_);
 }
 
 void Label::Paint() {

@@ -18,6 +18,9 @@ public:
     void SetAlignment(HorizontalAlignment alignment);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
+    // The size the caption takes in the label's font at its form's scale; none before
+    // the form has its window.
+    Size TextExtent() const;
 
 protected:
     void Paint() override;
@@ -27,5 +30,9 @@ private:
     HorizontalAlignment alignment_ = HorizontalAlignment::Left;
     bool transparent_ = false;
 };
+
+// The place of a centred label whose text is wider than its designed place: as wide as the
+// text, at most the room (0 to room) allows, about the same centre, moved inside the room.
+Bounds CentredToFit(const Bounds& designed, int textWidth, int room);
 
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/MaskEdit.h"
 
+#include "texts/Texts.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -148,7 +149,7 @@ void MaskEdit::FocusChanged(bool focused) {
     }
     Edit::FocusChanged(false);
     Beep();
-    Parent()->GetApplication().ShowError(InvalidInputText);
+    Parent()->GetApplication().ShowError(texts::Get(texts::TextId::InvalidInput));
     keepTextBeforeChange_ = true;
     SetFocus();
 }

@@ -14,8 +14,6 @@ namespace toolkit {
 class MaskEdit : public Edit {
 public:
     static constexpr wchar_t EmptyShown = L'_';
-    static constexpr wchar_t InvalidInputText[] =
-        L"Invalid input value.  Use escape key to abandon changes";
 
     explicit MaskEdit(std::wstring mask);
 

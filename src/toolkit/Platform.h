@@ -135,6 +135,8 @@ public:
     virtual void Invalidate(const Rect& area) = 0;
     // Paints into the area at once, outside the paint cycle, if the window is on screen.
     virtual void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) = 0;
+    // The size the text takes in the font (its height already at the window's scale).
+    virtual Size TextExtent(const Font& font, const std::wstring& text) = 0;
     // Holds the pointer: its events come to this window wherever it is.
     virtual void CapturePointer(bool on) = 0;
     virtual std::unique_ptr<NativeChild> CreateChild(const ChildParams& params,

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/DecimalText.h"
+#include "texts/Texts.h"
 
 namespace win32 {
 
@@ -17,7 +18,7 @@ std::wstring SystemErrorText(unsigned long error) {
         text.pop_back();
     }
     if (text.empty()) {
-        text = L"System error " + DecimalText(error) + L".";
+        text = texts::Format(texts::TextId::SystemError, {DecimalText(error)});
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Program.h"
+#include "plans/ValueText.h"
 #include "settings/SettingsCodec.h"
 #include "system/fake/FakeSystem.h"
 #include "toolkit/headless/HeadlessPlatform.h"
@@ -242,3 +243,21 @@ TEST_F(ProgramStart, EndDestroysTheSettingsWindowFirstThenUnregistersTheHotKey) 
 }
 
 } // namespace
+
+// Windows' display language picks the texts, its neutral language where there is no table
+// of its own; English comes back when the program ends.
+TEST_F(ProgramStart, SpeaksTheDisplayLanguageUntilItEnds) {
+    fakes.Version.Language = 0x0C07; // German (Austria)
+    {
+        Program german(platform, system);
+        ASSERT_TRUE(german.Start());
+        ToolbarWindow& toolbar = *german.Toolbar;
+        EXPECT_EQ(toolbar.Button(Command::StandBy).Hint, L"Energie sparen");
+        EXPECT_EQ(toolbar.CaptionLabel(Command::ShutDown).Caption(), L"Herunterfahren");
+        EXPECT_EQ(toolbar.MenuItem(Command::LockStation).Caption, L"Sperren");
+        EXPECT_EQ(toolbar.MenuItem(Command::Mute).Caption, L"Stumm");
+        EXPECT_EQ(toolbar.SettingsForm().TabCaption(SettingsWindow::Page::ForcedActions).Caption(),
+                  L"Erzwungene Aktionen");
+    }
+    EXPECT_EQ(plans::FormatDuration(0), L"Never");
+}

@@ -7,8 +7,10 @@ namespace sys {
 class FakeOsVersion : public OsVersion {
 public:
     int OsVersionCode() override { return Code; }
+    std::uint16_t DisplayLanguage() override { return Language; }
 
-    int Code = 61; // Windows 7
+    int Code = 61;                   // Windows 7
+    std::uint16_t Language = 0x0409; // English (United States)
 };
 
 } // namespace sys

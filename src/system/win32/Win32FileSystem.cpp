@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "system/IoError.h"
+#include "texts/Texts.h"
 #include "win32/ScopedHandles.h"
 #include "win32/SystemErrorText.h"
 
@@ -12,9 +13,8 @@ namespace sys {
 
 namespace {
 
-[[noreturn]] void Raise(const wchar_t* what, const std::wstring& path, DWORD error) {
-    throw IoError(std::wstring(what) + L" \"" + path + L"\". " + win32::SystemErrorText(error),
-                  error);
+[[noreturn]] void Raise(texts::TextId what, const std::wstring& path, DWORD error) {
+    throw IoError(texts::Format(what, {path, win32::SystemErrorText(error)}), error);
 }
 
 // The attributes of what the path leads to, links followed.
@@ -36,7 +36,7 @@ public:
     std::uint64_t Size() override {
         LARGE_INTEGER size;
         if (!::GetFileSizeEx(file_.get(), &size)) {
-            Raise(L"Cannot read file", path_, ::GetLastError());
+            Raise(texts::TextId::CannotReadFile, path_, ::GetLastError());
         }
         return std::uint64_t(size.QuadPart);
     }
@@ -44,16 +44,16 @@ public:
     void Read(std::span<std::uint8_t> buffer) override {
         DWORD read = 0;
         if (!::ReadFile(file_.get(), buffer.data(), DWORD(buffer.size()), &read, nullptr)) {
-            Raise(L"Cannot read file", path_, ::GetLastError());
+            Raise(texts::TextId::CannotReadFile, path_, ::GetLastError());
         }
         if (read != buffer.size()) {
-            Raise(L"Cannot read file", path_, ERROR_HANDLE_EOF);
+            Raise(texts::TextId::CannotReadFile, path_, ERROR_HANDLE_EOF);
         }
     }
 
     void Close() override {
         if (!file_.close()) {
-            Raise(L"Cannot close file", path_, ::GetLastError());
+            Raise(texts::TextId::CannotCloseFile, path_, ::GetLastError());
         }
     }
 
@@ -87,7 +87,7 @@ std::unique_ptr<OpenFile> Win32FileSystem::OpenReadWrite(const std::wstring& pat
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        Raise(L"Cannot open file", path, ::GetLastError());
+        Raise(texts::TextId::CannotOpenFile, path, ::GetLastError());
     }
     return std::make_unique<Win32OpenFile>(handle, path);
 }
@@ -119,7 +119,7 @@ void Win32FileSystem::ReplaceContents(const std::wstring& path,
     }
     if (error != ERROR_SUCCESS) {
         ::DeleteFileW(temporary.c_str());
-        Raise(L"Cannot create file", path, error);
+        Raise(texts::TextId::CannotCreateFile, path, error);
     }
 }
 

@@ -31,4 +31,8 @@ int ReadOsVersionCode() {
 
 Win32OsVersion::Win32OsVersion() : code_(ReadOsVersionCode()) {}
 
+std::uint16_t Win32OsVersion::DisplayLanguage() {
+    return ::GetUserDefaultUILanguage();
+}
+
 } // namespace sys

@@ -10,6 +10,7 @@ class Win32OsVersion : public OsVersion {
 public:
     Win32OsVersion();
     int OsVersionCode() override { return code_; }
+    std::uint16_t DisplayLanguage() override; // GetUserDefaultUILanguage
 
 private:
     int code_;

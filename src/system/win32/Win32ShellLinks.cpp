@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 
+#include "texts/Texts.h"
 #include "win32/ComPointer.h"
 #include "win32/SystemErrorText.h"
 
@@ -15,8 +16,8 @@ void Win32ShellLinks::SaveShortcut(const std::wstring& linkPath, const std::wstr
     const HRESULT created = ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
                                                IID_IShellLinkW, link.Out());
     if (FAILED(created)) {
-        throw ShellLinkError(L"Cannot create the shell link object. " +
-                             win32::SystemErrorText(DWORD(created)));
+        throw ShellLinkError(texts::Format(texts::TextId::ShellLinkNotCreated,
+                                           {win32::SystemErrorText(DWORD(created))}));
     }
     win32::ComPointer<IPersistFile> file;
     if (FAILED(link->QueryInterface(IID_IPersistFile, file.Out()))) {

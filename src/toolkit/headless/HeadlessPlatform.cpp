@@ -113,6 +113,9 @@ public:
             ++record_.Paints;
         }
     }
+    Size TextExtent(const Font& font, const std::wstring& text) override {
+        return RasterPaintDevice(record_.Raster, record_.Texts).TextExtent(font, text);
+    }
     void CapturePointer(bool on) override { record_.HasCapture = on; }
     void SetDoubleBuffered(bool on) override { record_.DoubleBuffered = on; }
     void SetAlphaBlend(bool on, std::uint8_t value) override {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Failure.h"
+#include "texts/Texts.h"
 #include "toolkit/Scale.h"
 #include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32Keys.h"
@@ -81,8 +82,8 @@ Win32Child::Win32Child(HWND parent, const ChildParams& params, ChildEvents& even
                                     b.Width, WindowHeight(parent, params.Kind, b.Height), parent,
                                     nullptr, ::GetModuleHandleW(nullptr), nullptr));
     if (!window_) {
-        throw Failure(std::wstring(L"A control could not be created. ") +
-                      win32::SystemErrorText(::GetLastError()));
+        throw Failure(texts::Format(texts::TextId::ControlNotCreated,
+                                    {win32::SystemErrorText(::GetLastError())}));
     }
     SetFont(params.Font);
     if (!IsList()) {

@@ -1,6 +1,7 @@
 #include "toolkit/win32/Win32Window.h"
 
 #include "base/Failure.h"
+#include "texts/Texts.h"
 #include "win32/SystemErrorText.h"
 
 #include <windowsx.h>
@@ -68,8 +69,8 @@ Win32Window::Win32Window(const CreateParams& params, WindowEvents& events) : eve
                            b.Left, b.Top, b.Width, b.Height, reinterpret_cast<HWND>(params.Owner),
                            nullptr, ::GetModuleHandleW(nullptr), this)) {
         // A form without its window would run on unseen, holding the single instance.
-        throw Failure(L"The window \"" + params.Caption + L"\" could not be created. " +
-                      win32::SystemErrorText(::GetLastError()));
+        throw Failure(texts::Format(texts::TextId::WindowNotCreated,
+                                    {params.Caption, win32::SystemErrorText(::GetLastError())}));
     }
     if (params.SessionNotifications) {
         sessionNotifications_ =
@@ -126,6 +127,11 @@ void Win32Window::PaintNow(const Rect& area, const std::function<void(PaintDevic
     if (dc) {
         PaintBuffered(dc.get(), {area.Left, area.Top, area.Right, area.Bottom}, true, paint);
     }
+}
+
+Size Win32Window::TextExtent(const Font& font, const std::wstring& text) {
+    win32::WindowDC dc(window_.get());
+    return GdiPaintDevice(dc.get()).TextExtent(font, text);
 }
 
 void Win32Window::CapturePointer(bool on) {

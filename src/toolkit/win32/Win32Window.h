@@ -30,6 +30,7 @@ public:
     void SetAlphaBlend(bool on, std::uint8_t value) override;
     void Invalidate(const Rect& area) override;
     void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) override;
+    Size TextExtent(const Font& font, const std::wstring& text) override;
     void CapturePointer(bool on) override;
     std::unique_ptr<NativeChild> CreateChild(const ChildParams& params,
                                              ChildEvents& events) override;

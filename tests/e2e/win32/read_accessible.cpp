@@ -1,6 +1,8 @@
 // Reads a window's accessible children from another process, as a screen
-// reader does: read_accessible TITLE lists "id role state name" lines;
-// read_accessible TITLE press ID runs the child's default action.
+// reader does: read_accessible TITLE lists "id role state name" lines, in UTF-8;
+// read_accessible TITLE press ID runs the child's default action. A TITLE of
+// "!NAME" is the program's window that is not titled NAME (the settings window,
+// whatever its title reads in the user's language).
 #include <windows.h>
 
 #include <oleacc.h>
@@ -22,6 +24,29 @@ VARIANT Child(long id) {
     return child;
 }
 
+// The text as UTF-8, whatever the console's code page.
+void PrintUtf8(const wchar_t* text) {
+    char bytes[4096];
+    const int length =
+        ::WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+    std::fwrite(bytes, 1, length > 0 ? length - 1 : 0, stdout);
+}
+
+HWND FindProgramWindow(const wchar_t* title) {
+    if (title[0] != L'!') {
+        return ::FindWindowW(L"OrvalisForm", title);
+    }
+    for (HWND window = ::FindWindowExW(nullptr, nullptr, L"OrvalisForm", nullptr); window;
+         window = ::FindWindowExW(nullptr, window, L"OrvalisForm", nullptr)) {
+        wchar_t text[256] = L"";
+        ::GetWindowTextW(window, text, 256);
+        if (std::wcscmp(text, title + 1) != 0) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -30,7 +55,7 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     ::CoInitialize(nullptr);
-    HWND window = ::FindWindowW(L"OrvalisForm", argv[1]);
+    HWND window = FindProgramWindow(argv[1]);
     IAccessible* accessible = nullptr;
     if (!window ||
         FAILED(::AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), AccessibleInterfaceId,
@@ -56,7 +81,9 @@ int wmain(int argc, wchar_t** argv) {
             accessible->get_accName(Child(id), &name);
             accessible->get_accRole(Child(id), &role);
             accessible->get_accState(Child(id), &state);
-            std::wprintf(L"%ld %ld 0x%lx %ls\n", id, role.lVal, state.lVal, name ? name : L"");
+            std::printf("%ld %ld 0x%lx ", id, role.lVal, state.lVal);
+            PrintUtf8(name ? name : L"");
+            std::printf("\n");
             ::SysFreeString(name);
         }
     }

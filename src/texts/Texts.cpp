@@ -1,0 +1,104 @@
+#include "texts/Texts.h"
+
+#include "base/DecimalText.h"
+
+#include <atomic>
+
+namespace texts {
+
+namespace {
+
+// Set at start-up before any other thread runs, read by them all after.
+std::atomic<const Language*> inUse{nullptr};
+
+const Language& English() {
+    return Languages().front();
+}
+
+const Language& Current() {
+    const Language* language = inUse.load(std::memory_order_acquire);
+    return language ? *language : English();
+}
+
+std::wstring Substituted(std::wstring_view text, std::initializer_list<std::wstring_view> values) {
+    std::wstring result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == L'{' && at + 2 < text.size() && text[at + 2] == L'}' &&
+            text[at + 1] >= L'0' && std::size_t(text[at + 1] - L'0') < values.size()) {
+            result += values.begin()[text[at + 1] - L'0'];
+            at += 2;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
+// The form for n of a text that lists its forms separated by "|".
+std::wstring_view Form(std::wstring_view text, PluralRule rule, std::int64_t n) {
+    for (int form = FormFor(rule, n); form > 0; --form) {
+        const std::size_t bar = text.find(L'|');
+        if (bar == std::wstring_view::npos) {
+            break;
+        }
+        text.remove_prefix(bar + 1);
+    }
+    return text.substr(0, text.find(L'|'));
+}
+
+} // namespace
+
+const Language& ChooseLanguage(std::uint16_t windowsLanguage) {
+    constexpr std::uint16_t ChineseLanguage = 0x04;
+    constexpr std::uint16_t ChineseSimplified = 0x02;
+    constexpr std::uint16_t ChineseSingapore = 0x04;
+    const auto primary = [](std::uint16_t id) { return std::uint16_t(id & 0x3ff); };
+    const auto sublanguage = [](std::uint16_t id) { return std::uint16_t(id >> 10); };
+    for (const Language& language : Languages()) {
+        if (language.WindowsId == windowsLanguage) {
+            return language;
+        }
+    }
+    if (primary(windowsLanguage) == ChineseLanguage &&
+        sublanguage(windowsLanguage) != ChineseSimplified &&
+        sublanguage(windowsLanguage) != ChineseSingapore) {
+        return English();
+    }
+    for (const Language& language : Languages()) {
+        if (primary(language.WindowsId) == primary(windowsLanguage)) {
+            return language;
+        }
+    }
+    return English();
+}
+
+LanguageInUse::LanguageInUse(const Language& language) : before_(inUse.exchange(&language)) {}
+
+LanguageInUse::~LanguageInUse() {
+    inUse.store(before_);
+}
+
+const wchar_t* Get(const Language& language, TextId id) {
+    const wchar_t* text = language.Texts[int(id)];
+    return text && *text ? text : English().Texts[int(id)];
+}
+
+const wchar_t* Get(TextId id) {
+    return Get(Current(), id);
+}
+
+std::wstring Format(TextId id, std::initializer_list<std::wstring_view> values) {
+    return Substituted(Get(id), values);
+}
+
+std::wstring Plural(const Language& language, TextId id, std::int64_t n) {
+    const wchar_t* text = language.Texts[int(id)];
+    const Language& table = text && *text ? language : English();
+    return Substituted(Form(Get(table, id), table.Plurals, n), {DecimalText(n)});
+}
+
+std::wstring Plural(TextId id, std::int64_t n) {
+    return Plural(Current(), id, n);
+}
+
+} // namespace texts
