@@ -2,12 +2,15 @@
 
 #include <objbase.h>
 
+#include <utility>
+
 namespace win32 {
 
 // Holds one reference to a COM interface and releases it.
 template <class Interface> class ComPointer {
 public:
     ComPointer() = default;
+    ComPointer(ComPointer&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
     ComPointer(const ComPointer&) = delete;
     ComPointer& operator=(const ComPointer&) = delete;
     ~ComPointer() {

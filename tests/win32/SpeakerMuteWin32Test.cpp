@@ -7,8 +7,8 @@
 
 #include <future>
 
-#include "system/win32/ComApartment.h"
 #include "system/win32/Win32SpeakerMute.h"
+#include "win32/ComApartment.h"
 #include "win32/ComPointer.h"
 
 namespace {
@@ -28,7 +28,8 @@ bool OpenDefaultDevice(win32::ComPointer<IAudioEndpointVolume>& volume) {
 // Without a device (Wine on a machine without sound) the toolbar keeps its own
 // toggle; with one, a change made by another program is reported with its state.
 TEST(SpeakerMuteWin32, TellsTheDefaultDevicesMuteAndItsChangesOrNothingWithoutOne) {
-    sys::ComApartment com;
+    win32::ComApartment com;
+    const bool entered = win32::ComApartment::Enter();
     sys::Win32SpeakerMute speaker;
     win32::ComPointer<IAudioEndpointVolume> other;
     const bool deviceFound = OpenDefaultDevice(other);

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "win32/ComApartment.h"
 #include "win32/ComObject.h"
 
 namespace sys {
@@ -36,18 +37,24 @@ private:
     Changed changed_;
 };
 
-Win32SpeakerMute::Win32SpeakerMute() {
+// On first use: the audio service and its libraries are no part of the start.
+bool Win32SpeakerMute::Open() {
+    if (opened_) {
+        return bool(volume_);
+    }
+    opened_ = true;
     win32::ComPointer<IMMDeviceEnumerator> devices;
-    if (FAILED(::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
-                                  __uuidof(IMMDeviceEnumerator), devices.Out()))) {
-        return;
+    if (FAILED(win32::ComApartment::CreateInstance(__uuidof(MMDeviceEnumerator),
+                                                   __uuidof(IMMDeviceEnumerator), devices.Out()))) {
+        return false;
     }
     win32::ComPointer<IMMDevice> device;
     if (FAILED(devices->GetDefaultAudioEndpoint(eRender, eConsole,
                                                 reinterpret_cast<IMMDevice**>(device.Out())))) {
-        return;
+        return false;
     }
     device->Activate(__uuidof(IAudioEndpointVolume), CLSCTX_INPROC_SERVER, nullptr, volume_.Out());
+    return bool(volume_);
 }
 
 Win32SpeakerMute::~Win32SpeakerMute() {
@@ -56,7 +63,7 @@ Win32SpeakerMute::~Win32SpeakerMute() {
 
 std::optional<bool> Win32SpeakerMute::Muted() {
     BOOL muted = FALSE;
-    if (!volume_ || FAILED(volume_->GetMute(&muted))) {
+    if (!Open() || FAILED(volume_->GetMute(&muted))) {
         return std::nullopt;
     }
     return muted != FALSE;
@@ -64,7 +71,7 @@ std::optional<bool> Win32SpeakerMute::Muted() {
 
 void Win32SpeakerMute::Watch(Changed changed) {
     Unwatch();
-    if (!volume_) {
+    if (!Open()) {
         return;
     }
     listener_ = new Listener(std::move(changed));
