@@ -41,8 +41,9 @@ ReadBack Read(const std::wstring& path) {
 
 class ShellLinksWin32 : public testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(win32::ComApartment::Enter()); }
+
     win32::ComApartment com;
-    const bool entered = win32::ComApartment::Enter();
     TemporaryFolder startup;
     TemporaryFolder programFolder;
     sys::Win32ShellLinks links;

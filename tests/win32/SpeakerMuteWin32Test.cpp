@@ -29,7 +29,7 @@ bool OpenDefaultDevice(win32::ComPointer<IAudioEndpointVolume>& volume) {
 // toggle; with one, a change made by another program is reported with its state.
 TEST(SpeakerMuteWin32, TellsTheDefaultDevicesMuteAndItsChangesOrNothingWithoutOne) {
     win32::ComApartment com;
-    const bool entered = win32::ComApartment::Enter();
+    ASSERT_TRUE(win32::ComApartment::Enter());
     sys::Win32SpeakerMute speaker;
     win32::ComPointer<IAudioEndpointVolume> other;
     const bool deviceFound = OpenDefaultDevice(other);
