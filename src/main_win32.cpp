@@ -9,7 +9,6 @@
 #include "session/StartupShortcut.h"
 #include "system/power/SystemPowerCalls.h"
 #include "system/power/SystemPowerSchemes.h"
-#include "system/win32/ComApartment.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32Desktop.h"
@@ -27,6 +26,7 @@
 #include "system/win32/Win32SystemCommands.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "toolkit/win32/Win32Platform.h"
+#include "win32/ComApartment.h"
 
 #ifdef ORVALIS_RECORD_ACTIONS
 // The end-to-end tests' build: final actions go to the action log.
@@ -47,7 +47,7 @@ using SpeakerMute = sys::Win32SpeakerMute;
 #endif
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-    sys::ComApartment com;
+    win32::ComApartment com; // entered on first use
     sys::Win32NamedMutexes mutexes;
     sys::Win32ShellFolders folders;
     sys::Win32FileSystem files;

@@ -63,8 +63,10 @@ void Program::StartUp() {
         return;
     }
     Toolbar->Dock().DockAtStartUp();
-    // A shortcut that cannot be made is reported; it is the last step.
-    Application.Dispatch([this] { Session.Apply(session::ApplyMoment::StartUp); });
+    Session.Apply(session::ApplyMoment::StartUp);
+    // The last step, once the toolbar is on screen: the shell link and COM are
+    // no part of showing it. A shortcut that cannot be made is reported.
+    Application.Post([this] { Session.ApplyStartupShortcut(); }, {});
 }
 
 bool Program::LoadOptions() {

@@ -167,7 +167,8 @@ void ToolbarWindow::FormCreate() {
     session_.AutoHide.PointerLeft();
     SetDoubleBuffered(true);
     session_.Muted = false;
-    WatchSpeaker();
+    // Once the toolbar is on screen: the audio service is slow to reach.
+    GetApplication().Post([this] { WatchSpeaker(); }, speakerWatch_.get_token());
     trayIcon_.SetHint(std::wstring(ProgramName) + L" " + ProgramVersion);
 }
 

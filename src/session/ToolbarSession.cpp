@@ -72,9 +72,6 @@ void ToolbarSession::ApplyOptions(ApplyMoment moment, bool startCountdown) {
     for (const auto& observer : TrayIconApplied) {
         observer(Options.ShowTrayIcon);
     }
-    if (moment == ApplyMoment::StartUp) {
-        ApplyStartupShortcut();
-    }
 }
 
 void ToolbarSession::ApplyStartupShortcut() {

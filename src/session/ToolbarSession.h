@@ -53,8 +53,12 @@ public:
     void StoreOptions();
     // Auto-hide or docking, the start-up shortcut, the opacity of both windows
     // and the tray icon. A shortcut that cannot be made throws and ends the
-    // sequence there: on hide before the opacity, at start-up last of all.
+    // sequence there, before the opacity. At start-up the shortcut is left out:
+    // the program makes it, last of all, once the toolbar is on screen.
     void Apply(ApplyMoment moment);
+    // Makes the start-up shortcut or removes it, as the Auto Run option says.
+    // Throws sys::ShellLinkError when the shell link object cannot be made.
+    void ApplyStartupShortcut();
     // What every hide of the settings window runs: the draft stored, the options
     // applied, then a newly picked scheme switched to, each step only once the
     // one before it has succeeded. Gives the failure that ended it, if any. A
@@ -72,7 +76,6 @@ public:
 
 private:
     void ApplyOptions(ApplyMoment moment, bool startCountdown);
-    void ApplyStartupShortcut();
 
     toolkit::Application& application_;
     sys::System& system_;

@@ -662,9 +662,12 @@ TEST_F(Toolbar, StandByAndHibernateAreEnabledByWhatTheMachineAllows) {
     }
 }
 
-TEST_F(Toolbar, StartUpMakesOrRemovesTheShortcutLast) {
+TEST_F(Toolbar, StartUpMakesOrRemovesTheShortcutLastOnceTheToolbarIsShown) {
     const std::wstring shortcut = L"C:\\Users\\ana\\Startup\\Orvalis.lnk";
-    Start();
+    ASSERT_TRUE(program.Start());
+    EXPECT_FALSE(fakes.Links.Shortcuts.contains(shortcut));
+    program.Run();
+    EXPECT_TRUE(Record().Visible);
     const auto made = fakes.Links.Shortcuts.find(shortcut);
     ASSERT_NE(made, fakes.Links.Shortcuts.end());
     EXPECT_EQ(made->second.Target, platform.ExecutablePathForTest);
@@ -678,6 +681,7 @@ TEST_F(Toolbar, StartUpMakesOrRemovesTheShortcutLast) {
     toolkit::HeadlessPlatform otherPlatform;
     Program other(otherPlatform, system);
     ASSERT_TRUE(other.Start());
+    other.Run();
     EXPECT_FALSE(fakes.Files.FileExists(shortcut));
 }
 

@@ -18,11 +18,11 @@
 #include "plans/PowercfgCommands.h"
 #include "settingswindow/ActivePlanPresenter.h"
 #include "system/power/SystemPowerSchemes.h"
-#include "system/win32/SystemFolder.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32OsVersion.h"
 #include "system/win32/Win32PowerPrimitives.h"
+#include "win32/SystemFolder.h"
 
 using namespace settingswindow;
 using namespace power;
@@ -154,7 +154,7 @@ protected:
         for (const wchar_t* name : Settings) {
             SetEnvironment(name, L"");
         }
-        systemPowercfg = sys::SystemFolder() + L"\\powercfg.exe";
+        systemPowercfg = win32::SystemFolder() + L"\\powercfg.exe";
         ASSERT_NE(::GetFileAttributesW(systemPowercfg.c_str()), INVALID_FILE_ATTRIBUTES)
             << "the fake powercfg.exe is not installed (CTest fixture fake_powercfg)";
     }
@@ -202,7 +202,7 @@ TEST_F(PlansWin32Runner, RunsTheSystemsPowercfgDirectlyAndReturnsItsOutput) {
     EXPECT_TRUE(SamePath(runs[0].Parent, FileName(OwnPath()))) << runs[0].Parent;
     EXPECT_EQ(runs[0].Arguments, std::vector<std::wstring>{L"-list"});
     EXPECT_EQ(runs[0].CommandLine, L"\"" + systemPowercfg + L"\" -list");
-    EXPECT_TRUE(SamePath(runs[0].Folder, sys::SystemFolder())) << runs[0].Folder;
+    EXPECT_TRUE(SamePath(runs[0].Folder, win32::SystemFolder())) << runs[0].Folder;
 }
 
 TEST_F(PlansWin32Runner, ArgumentsArriveExactlyAsPassed) {

@@ -6,9 +6,9 @@
 
 #include "TemporaryFolder.h"
 #include "session/StartupShortcut.h"
-#include "system/win32/ComApartment.h"
 #include "system/win32/Win32FileSystem.h"
 #include "system/win32/Win32ShellLinks.h"
+#include "win32/ComApartment.h"
 #include "win32/ComPointer.h"
 
 using namespace session;
@@ -41,7 +41,9 @@ ReadBack Read(const std::wstring& path) {
 
 class ShellLinksWin32 : public testing::Test {
 protected:
-    sys::ComApartment com;
+    void SetUp() override { ASSERT_TRUE(win32::ComApartment::Enter()); }
+
+    win32::ComApartment com;
     TemporaryFolder startup;
     TemporaryFolder programFolder;
     sys::Win32ShellLinks links;
@@ -65,6 +67,25 @@ TEST_F(ShellLinksWin32, TheShortcutStartsTheExecutableInItsFolderAndIsRewrittenA
 
     RemoveStartupShortcut(files, startup.Path());
     EXPECT_FALSE(files.FileExists(shortcut));
+}
+
+// Each start makes it again: one that already starts this exe in its folder is
+// left as it is, saving the shell link object's work.
+TEST_F(ShellLinksWin32, AShortcutAlreadyPointingAtTheExecutableIsLeftAsItIs) {
+    const std::wstring exe = programFolder.Path() + L"\\Orvalis.exe";
+    const std::wstring shortcut = startup.Path() + L"\\Orvalis.lnk";
+    CreateStartupShortcut(links, startup.Path(), exe);
+    const auto written = [&] {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        ::GetFileAttributesExW(shortcut.c_str(), GetFileExInfoStandard, &data);
+        return (ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32) |
+               data.ftLastWriteTime.dwLowDateTime;
+    };
+    const ULONGLONG first = written();
+    ::Sleep(50);
+    CreateStartupShortcut(links, startup.Path(), exe);
+    EXPECT_EQ(written(), first);
+    EXPECT_EQ(Read(shortcut).Target, exe);
 }
 
 TEST_F(ShellLinksWin32, AMissingStartupFolderIsSilent) {

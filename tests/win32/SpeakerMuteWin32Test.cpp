@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "system/win32/ComApartment.h"
 #include "system/win32/Win32SpeakerMute.h"
 #include "win32/ComObject.h"
+#include "win32/ComApartment.h"
 #include "win32/ComPointer.h"
 
 namespace {
@@ -32,7 +32,8 @@ bool OpenDefaultDevice(win32::ComPointer<IAudioEndpointVolume>& volume) {
 // toggle; with one, a change made by another program is reported with its state,
 // also after the watch has moved to the default device again.
 TEST(SpeakerMuteWin32, TellsTheDefaultDevicesMuteAndItsChangesOrNothingWithoutOne) {
-    sys::ComApartment com;
+    win32::ComApartment com;
+    ASSERT_TRUE(win32::ComApartment::Enter());
     sys::Win32SpeakerMute speaker;
     win32::ComPointer<IAudioEndpointVolume> other;
     const bool deviceFound = OpenDefaultDevice(other);

@@ -14,7 +14,6 @@
 #include "settingswindow/SettingsWindow.h"
 #include "system/power/SystemPowerCalls.h"
 #include "system/power/SystemPowerSchemes.h"
-#include "system/win32/ComApartment.h"
 #include "system/win32/Win32BrightnessDevices.h"
 #include "system/win32/Win32ConsoleRunner.h"
 #include "system/win32/Win32Desktop.h"
@@ -29,6 +28,7 @@
 #include "system/win32/Win32ShellFolders.h"
 #include "system/win32/Win32ShellLinks.h"
 #include "system/win32/Win32SpeakerMute.h"
+#include "win32/ComApartment.h"
 #include "system/win32/Win32SystemCommands.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "texts/Texts.h"
@@ -98,7 +98,8 @@ std::vector<std::wstring> LongestValues() {
 class TextFitWin32 : public testing::Test {
 protected:
     // The windows as the program has them, over the real system services.
-    sys::ComApartment com;
+    win32::ComApartment com;
+    win32::ComApartment::Enter();
     sys::Win32NamedMutexes mutexes;
     sys::Win32ShellFolders folders;
     sys::Win32FileSystem files;

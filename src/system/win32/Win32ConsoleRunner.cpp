@@ -9,8 +9,8 @@
 
 #include "system/CommandLineQuoting.h"
 #include "system/win32/ConsoleChild.h"
-#include "system/win32/SystemFolder.h"
 #include "win32/ScopedHandles.h"
+#include "win32/SystemFolder.h"
 
 namespace sys {
 
@@ -112,7 +112,7 @@ std::wstring Win32ConsoleRunner::RunCommandCapture(const ConsoleCommand& command
     if (!IsBareFileName(command.Tool)) {
         return {};
     }
-    const std::wstring folder = SystemFolder();
+    const std::wstring folder = win32::SystemFolder();
     if (folder.empty()) {
         return {};
     }

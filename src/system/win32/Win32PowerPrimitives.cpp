@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "system/win32/SystemFolder.h"
 #include "system/win32/Win32OwnedHandle.h"
+#include "win32/SystemFolder.h"
 
 namespace sys {
 
@@ -70,7 +70,7 @@ bool Win32PowerPrimitives::AdjustTokenPrivileges(OwnedHandle& token, Luid privil
 
 ModuleId Win32PowerPrimitives::OpenSystemLibrary(const std::wstring& name) {
     // A full path: a bare name would let a planted copy in the program's folder load.
-    const std::wstring folder = SystemFolder();
+    const std::wstring folder = win32::SystemFolder();
     if (folder.empty()) {
         return 0;
     }

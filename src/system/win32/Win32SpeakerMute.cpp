@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "win32/ComApartment.h"
 #include "win32/ComObject.h"
 
 namespace sys {
@@ -33,8 +34,8 @@ private:
 
 win32::ComPointer<IMMDeviceEnumerator> SystemDevices() {
     win32::ComPointer<IMMDeviceEnumerator> devices;
-    ::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
-                       __uuidof(IMMDeviceEnumerator), devices.Out());
+    win32::ComApartment::CreateInstance(__uuidof(MMDeviceEnumerator),
+                                        __uuidof(IMMDeviceEnumerator), devices.Out());
     return devices;
 }
 
@@ -83,13 +84,24 @@ private:
     GuardedHandler<DefaultChanged> defaultChanged_;
 };
 
-Win32SpeakerMute::Win32SpeakerMute() : Win32SpeakerMute(SystemDevices()) {}
+Win32SpeakerMute::Win32SpeakerMute() = default;
 
 Win32SpeakerMute::Win32SpeakerMute(win32::ComPointer<IMMDeviceEnumerator> devices)
-    : devices_(std::move(devices)) {
+    : opened_(true), devices_(std::move(devices)) {
     if (devices_) {
         Bind();
     }
+}
+
+bool Win32SpeakerMute::Open() {
+    if (!opened_) {
+        opened_ = true;
+        devices_ = SystemDevices();
+        if (devices_) {
+            Bind();
+        }
+    }
+    return bool(devices_);
 }
 
 Win32SpeakerMute::~Win32SpeakerMute() {
@@ -107,7 +119,7 @@ void Win32SpeakerMute::Bind() {
 
 std::optional<bool> Win32SpeakerMute::Muted() {
     BOOL muted = FALSE;
-    if (!volume_ || FAILED(volume_->GetMute(&muted))) {
+    if (!Open() || !volume_ || FAILED(volume_->GetMute(&muted))) {
         return std::nullopt;
     }
     return muted != FALSE;
@@ -115,7 +127,7 @@ std::optional<bool> Win32SpeakerMute::Muted() {
 
 void Win32SpeakerMute::Watch(Changed changed, DefaultChanged defaultChanged) {
     Unwatch();
-    if (!devices_) {
+    if (!Open()) {
         return;
     }
     volumeListener_ = new VolumeListener(std::move(changed));
@@ -127,7 +139,7 @@ void Win32SpeakerMute::Watch(Changed changed, DefaultChanged defaultChanged) {
 }
 
 void Win32SpeakerMute::FollowDefault() {
-    if (!devices_) {
+    if (!Open()) {
         return;
     }
     if (volume_ && volumeListener_) {

@@ -1,8 +1,22 @@
 #include "toolkit/win32/Win32Accessible.h"
 
+#include "win32/ComApartment.h"
+#include "win32/SystemLibrary.h"
+
 namespace toolkit {
 
 namespace {
+
+// Loaded when a screen reader first asks for a window's object, not at start.
+win32::SystemLibrary& ActiveAccessibility() {
+    static win32::SystemLibrary library(L"oleacc.dll");
+    return library;
+}
+
+win32::SystemLibrary& OleAutomation() {
+    static win32::SystemLibrary library(L"oleaut32.dll");
+    return library;
+}
 
 LONG RoleOf(AccessibleRole role) {
     switch (role) {
@@ -44,8 +58,15 @@ HRESULT Text(const std::wstring& text, BSTR* out) {
     if (text.empty()) {
         return S_FALSE;
     }
-    *out = ::SysAllocStringLen(text.data(), UINT(text.size()));
+    static const auto allocate =
+        OleAutomation().Find<decltype(::SysAllocStringLen)>("SysAllocStringLen");
+    *out = allocate ? allocate(text.data(), UINT(text.size())) : nullptr;
     return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+// What VariantInit does, without its library.
+void Clear(VARIANT* out) {
+    out->vt = VT_EMPTY;
 }
 
 void SetChildId(VARIANT* out, long id) {
@@ -57,8 +78,24 @@ void SetChildId(VARIANT* out, long id) {
 
 Win32Accessible::Win32Accessible(HWND window, WindowEvents& events)
     : window_(window), events_(&events) {
-    ::CreateStdAccessibleObject(window, OBJID_CLIENT, AccessibleInterfaceId,
-                                reinterpret_cast<void**>(&standard_));
+    // Screen readers reach the object through COM, marshalled to their process.
+    win32::ComApartment::Enter();
+    static const auto createStandard =
+        ActiveAccessibility().Find<decltype(::CreateStdAccessibleObject)>(
+            "CreateStdAccessibleObject");
+    if (createStandard) {
+        createStandard(window, OBJID_CLIENT, AccessibleInterfaceId,
+                       reinterpret_cast<void**>(&standard_));
+    }
+}
+
+LRESULT Win32Accessible::Result(WPARAM wParam) {
+    static const auto result =
+        ActiveAccessibility().Find<decltype(::LresultFromObject)>("LresultFromObject");
+    if (!result) {
+        return 0;
+    }
+    return result(AccessibleInterfaceId, wParam, this);
 }
 
 Win32Accessible::~Win32Accessible() {
@@ -241,7 +278,7 @@ HRESULT Win32Accessible::get_accFocus(VARIANT* child) {
     if (!child) {
         return E_POINTER;
     }
-    ::VariantInit(child);
+    Clear(child);
     if (!events_) {
         return RPC_E_DISCONNECTED;
     }
@@ -263,7 +300,7 @@ HRESULT Win32Accessible::get_accSelection(VARIANT* children) {
     if (!children) {
         return E_POINTER;
     }
-    ::VariantInit(children);
+    Clear(children);
     if (!events_) {
         return RPC_E_DISCONNECTED;
     }
@@ -320,7 +357,7 @@ HRESULT Win32Accessible::accNavigate(LONG direction, VARIANT start, VARIANT* end
     if (!end) {
         return E_POINTER;
     }
-    ::VariantInit(end);
+    Clear(end);
     const Target target = Find(start);
     if (target.Error != S_OK) {
         return target.Error;
@@ -353,7 +390,7 @@ HRESULT Win32Accessible::accHitTest(LONG left, LONG top, VARIANT* child) {
     if (!child) {
         return E_POINTER;
     }
-    ::VariantInit(child);
+    Clear(child);
     if (!events_ || !standard_) {
         return RPC_E_DISCONNECTED;
     }

@@ -31,6 +31,8 @@ public:
 
     // The window is going: every later call fails as disconnected.
     void Disconnect();
+    // The answer to WM_GETOBJECT that hands this object to the screen reader.
+    LRESULT Result(WPARAM wParam);
 
     // IDispatch: screen readers call the interface's methods directly.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;

@@ -1,7 +1,5 @@
 #include "toolkit/win32/Win32Child.h"
 
-#include <commctrl.h>
-
 #include <vector>
 
 #include "base/Failure.h"
@@ -16,7 +14,6 @@ namespace toolkit {
 namespace {
 
 constexpr wchar_t ChildProperty[] = L"OrvalisChild";
-constexpr UINT_PTR SubclassId = 1;
 // Reports a lost focus once the change is over, so that what the control does
 // about it (a message box, taking the focus back) does not run inside it.
 constexpr UINT FocusLostMessage = WM_APP + 10;
@@ -96,12 +93,15 @@ Win32Child::Win32Child(HWND parent, const ChildParams& params, ChildEvents& even
         ::SendMessageW(window_.get(), CB_SETITEMHEIGHT, WPARAM(-1), FieldItemHeight(b.Height));
     }
     ::SetPropW(window_.get(), ChildProperty, this);
-    ::SetWindowSubclass(window_.get(), SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed by hand, not through the common controls' helpers, whose library
+    // the toolbar would otherwise load at start.
+    controlProc_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+        window_.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
 }
 
 Win32Child::~Win32Child() {
     if (window_) {
-        ::RemoveWindowSubclass(window_.get(), SubclassProc, SubclassId);
+        ::SetWindowLongPtrW(window_.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc_));
         ::RemovePropW(window_.get(), ChildProperty);
     }
 }
@@ -129,13 +129,18 @@ void Win32Child::Notified(WORD code) {
     }
 }
 
-LRESULT CALLBACK Win32Child::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR self) noexcept {
+LRESULT CALLBACK Win32Child::SubclassProc(HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) noexcept {
+    Win32Child* self = FromHandle(window);
     try {
-        return reinterpret_cast<Win32Child*>(self)->OnMessage(message, wParam, lParam);
+        return self->OnMessage(message, wParam, lParam);
     } catch (...) {
-        return ::DefSubclassProc(window, message, wParam, lParam);
+        return self->PassOn(message, wParam, lParam);
     }
+}
+
+LRESULT Win32Child::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::CallWindowProcW(controlProc_, window_.get(), message, wParam, lParam);
 }
 
 LRESULT Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -158,7 +163,7 @@ LRESULT Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_SETFOCUS: {
-        const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+        const LRESULT result = PassOn(message, wParam, lParam);
         events_.FocusChanged(true);
         return result;
     }
@@ -184,7 +189,7 @@ LRESULT Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    return PassOn(message, wParam, lParam);
 }
 
 WindowId Win32Child::Handle() const {

@@ -40,9 +40,11 @@ public:
     void SetItemIndex(int index) override;
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR self) noexcept;
+    // In front of the control's own procedure, which it passes everything on to.
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam,
+                                         LPARAM lParam) noexcept;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
     bool IsList() const { return kind_ == ChildKind::DropDownList; }
 
     ChildEvents& events_;
@@ -54,6 +56,7 @@ private:
     win32::ScopedFont font_;
     win32::ScopedWindow label_; // carries the accessible name
     win32::ScopedWindow window_;
+    WNDPROC controlProc_ = nullptr;
 };
 
 } // namespace toolkit

@@ -13,6 +13,7 @@
 #include "toolkit/win32/Win32Child.h"
 #include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32Keys.h"
+#include "win32/SystemLibrary.h"
 
 namespace toolkit {
 
@@ -41,6 +42,12 @@ ShiftState ShiftOf(WPARAM wParam) {
     add(wParam & MK_RBUTTON, ShiftState::Right);
     add(wParam & MK_MBUTTON, ShiftState::Middle);
     return shift;
+}
+
+// The session's notifications (lock, unlock): the toolbar's alone.
+win32::SystemLibrary& TerminalServices() {
+    static win32::SystemLibrary library(L"wtsapi32.dll");
+    return library;
 }
 
 } // namespace
@@ -73,8 +80,12 @@ Win32Window::Win32Window(const CreateParams& params, WindowEvents& events) : eve
                                     {params.Caption, win32::SystemErrorText(::GetLastError())}));
     }
     if (params.SessionNotifications) {
+        static const auto registerNotifications =
+            TerminalServices().Find<decltype(::WTSRegisterSessionNotification)>(
+                "WTSRegisterSessionNotification");
         sessionNotifications_ =
-            ::WTSRegisterSessionNotification(window_.get(), NOTIFY_FOR_THIS_SESSION) != FALSE;
+            registerNotifications &&
+            registerNotifications(window_.get(), NOTIFY_FOR_THIS_SESSION) != FALSE;
     }
 }
 
@@ -85,7 +96,8 @@ Win32Window::~Win32Window() {
         accessible_->Release();
     }
     if (sessionNotifications_ && window_) {
-        ::WTSUnRegisterSessionNotification(window_.get());
+        TerminalServices().Find<decltype(::WTSUnRegisterSessionNotification)>(
+            "WTSUnRegisterSessionNotification")(window_.get());
     }
 }
 
@@ -104,6 +116,11 @@ void Win32Window::SetBounds(const Bounds& b) {
 
 void Win32Window::SetVisible(bool visible) {
     ::ShowWindow(window_.get(), visible ? SW_SHOW : SW_HIDE);
+    if (visible) {
+        // Painted at once, before any work waiting in the queue: what is posted
+        // to run once the window is shown runs once it is seen.
+        ::UpdateWindow(window_.get());
+    }
 }
 
 void Win32Window::BringToFront() {
@@ -171,7 +188,7 @@ LRESULT Win32Window::AccessibleObject(WPARAM wParam, LPARAM lParam) {
     if (!accessible_) {
         accessible_ = new Win32Accessible(window_.get(), events_);
     }
-    return ::LresultFromObject(AccessibleInterfaceId, wParam, accessible_);
+    return accessible_->Result(wParam);
 }
 
 void Win32Window::SetAlphaBlend(bool on, std::uint8_t value) {

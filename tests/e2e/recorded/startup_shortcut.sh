@@ -21,6 +21,11 @@ rm -rf "$SETTINGS_FOLDER" "$shortcut"
 
 start_orvalis
 wait_toolbar >/dev/null
+# Made last, once the toolbar is on screen.
+for _ in $(seq 50); do
+    [[ -f "$shortcut" ]] && break
+    sleep 0.1
+done
 [[ -f "$shortcut" ]] || fail "no Orvalis.lnk in the Startup folder after a first start"
 echo "ok: Orvalis.lnk made at start"
 # The shell stores the target's full path; look for the exe's Windows path.

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace sys {
+namespace win32 {
 
 // The system folder, such as C:\Windows\System32; empty when it cannot be had.
 std::wstring SystemFolder();
 
-} // namespace sys
+} // namespace win32

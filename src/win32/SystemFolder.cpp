@@ -1,8 +1,8 @@
-#include "system/win32/SystemFolder.h"
+#include "win32/SystemFolder.h"
 
 #include <windows.h>
 
-namespace sys {
+namespace win32 {
 
 std::wstring SystemFolder() {
     std::wstring folder(MAX_PATH, L'\0');
@@ -19,4 +19,4 @@ std::wstring SystemFolder() {
     return folder;
 }
 
-} // namespace sys
+} // namespace win32
