@@ -13,6 +13,13 @@ public:
     ComPointer(ComPointer&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
     ComPointer(const ComPointer&) = delete;
     ComPointer& operator=(const ComPointer&) = delete;
+    ComPointer& operator=(ComPointer&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            pointer_ = std::exchange(other.pointer_, nullptr);
+        }
+        return *this;
+    }
     ~ComPointer() { Reset(); }
 
     Interface* operator->() const { return pointer_; }

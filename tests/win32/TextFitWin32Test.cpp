@@ -99,7 +99,6 @@ class TextFitWin32 : public testing::Test {
 protected:
     // The windows as the program has them, over the real system services.
     win32::ComApartment com;
-    win32::ComApartment::Enter();
     sys::Win32NamedMutexes mutexes;
     sys::Win32ShellFolders folders;
     sys::Win32FileSystem files;
