@@ -11,22 +11,12 @@
 #include <string>
 
 #include "FileBytes.h"
+#include "MillisecondClock.h"
 
 namespace {
 
 constexpr UINT SendTimeoutMs = 60000;
 constexpr DWORD PauseMs = 5;
-
-double Now() {
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER value{};
-        ::QueryPerformanceFrequency(&value);
-        return value;
-    }();
-    LARGE_INTEGER counter{};
-    ::QueryPerformanceCounter(&counter);
-    return 1000.0 * double(counter.QuadPart) / double(frequency.QuadPart);
-}
 
 } // namespace
 
@@ -41,12 +31,12 @@ int wmain(int argc, wchar_t** argv) {
     double slowest = 0;
     long answers = 0;
     while (::GetFileAttributesW(argv[3]) == INVALID_FILE_ATTRIBUTES) {
-        const double sent = Now();
+        const double sent = MillisecondsNow();
         DWORD_PTR result = 0;
         if (!::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, SendTimeoutMs, &result)) {
             return 1; // the window is gone or never answered
         }
-        slowest = std::max(slowest, Now() - sent);
+        slowest = std::max(slowest, MillisecondsNow() - sent);
         if (++answers == 1 && !WriteFileBytes(argv[4], "0 0")) {
             return 1; // the file says the probe has begun
         }

@@ -12,21 +12,11 @@
 #include <string>
 
 #include "FileBytes.h"
+#include "MillisecondClock.h"
 
 namespace {
 
 constexpr DWORD PauseMs = 5;
-
-double Now() {
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER value{};
-        ::QueryPerformanceFrequency(&value);
-        return value;
-    }();
-    LARGE_INTEGER counter{};
-    ::QueryPerformanceCounter(&counter);
-    return 1000.0 * double(counter.QuadPart) / double(frequency.QuadPart);
-}
 
 bool MovePointer(LONG dx) {
     INPUT input{};
@@ -46,11 +36,11 @@ int wmain(int argc, wchar_t** argv) {
     long moves = 0;
     LONG dx = 1;
     while (::GetFileAttributesW(argv[1]) == INVALID_FILE_ATTRIBUTES) {
-        const double sent = Now();
+        const double sent = MillisecondsNow();
         if (!MovePointer(dx)) {
             return 1;
         }
-        slowest = std::max(slowest, Now() - sent);
+        slowest = std::max(slowest, MillisecondsNow() - sent);
         if (++moves == 1 && !WriteFileBytes(argv[2], "0 0")) {
             return 1; // the file says the probe has begun
         }

@@ -13,22 +13,12 @@
 #include <vector>
 
 #include "FileBytes.h"
+#include "MillisecondClock.h"
 
 namespace {
 
 constexpr double SettledMs = 3000;
 constexpr double MostMs = 15000;
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER value{};
-        ::QueryPerformanceFrequency(&value);
-        return value;
-    }();
-    LARGE_INTEGER counter{};
-    ::QueryPerformanceCounter(&counter);
-    return 1000.0 * double(counter.QuadPart) / double(frequency.QuadPart);
-}
 
 // The area's pixels from the screen, as one number.
 class AreaReader {
@@ -100,15 +90,16 @@ int wmain(int argc, wchar_t** argv) {
     const std::uint64_t before = area.Read();
     ::SetCursorPos(numbers[0], numbers[1]);
     ::Sleep(100); // the pointer's arrival is not part of the click
-    const double pressed = Now();
+    const double pressed = MillisecondsNow();
     Click(numbers[0], numbers[1]);
     std::uint64_t shown = before;
     double shownAt = pressed;
-    for (double now = Now(); now - shownAt < SettledMs && now - pressed < MostMs; now = Now()) {
+    for (double now = MillisecondsNow(); now - shownAt < SettledMs && now - pressed < MostMs;
+         now = MillisecondsNow()) {
         const std::uint64_t picture = area.Read();
         if (picture != shown) {
             shown = picture;
-            shownAt = Now();
+            shownAt = MillisecondsNow();
         }
     }
     if (shown == before) {
