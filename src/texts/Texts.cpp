@@ -1,8 +1,11 @@
 #include "texts/Texts.h"
 
 #include "base/DecimalText.h"
+#include "texts/Utf8.h"
 
+#include <array>
 #include <atomic>
+#include <memory>
 
 namespace texts {
 
@@ -13,6 +16,46 @@ std::atomic<const Language*> inUse{nullptr};
 
 const Language& English() {
     return Languages().front();
+}
+
+// A language's texts in wide characters, each ended by a NUL.
+struct DecodedTable {
+    std::wstring Characters;
+    std::array<const wchar_t*, TextCount> Texts;
+};
+
+std::unique_ptr<DecodedTable> Decode(const Language& language) {
+    auto table = std::make_unique<DecodedTable>();
+    std::array<std::size_t, TextCount> starts;
+    const char8_t* text = language.Texts;
+    for (std::size_t& start : starts) {
+        const std::u8string_view utf8(text);
+        start = table->Characters.size();
+        AppendUtf8(utf8, table->Characters);
+        table->Characters += L'\0';
+        text += utf8.size() + 1;
+    }
+    for (int id = 0; id < TextCount; ++id) {
+        table->Texts[id] = table->Characters.data() + starts[id];
+    }
+    return table;
+}
+
+// Each language's table once it is decoded, in the order of Languages(). Never freed: a
+// thread may still read a text at the process's end.
+std::atomic<const DecodedTable*> decodedTables[LanguageCount];
+
+// Two threads that both decode a table first keep the one stored first.
+const DecodedTable& Decoded(const Language& language) {
+    std::atomic<const DecodedTable*>& slot = decodedTables[&language - Languages().data()];
+    const DecodedTable* table = slot.load(std::memory_order_acquire);
+    if (!table) {
+        std::unique_ptr<DecodedTable> made = Decode(language);
+        if (slot.compare_exchange_strong(table, made.get(), std::memory_order_acq_rel)) {
+            table = made.release();
+        }
+    }
+    return *table;
 }
 
 const Language& Current() {
@@ -78,9 +121,13 @@ LanguageInUse::~LanguageInUse() {
     inUse.store(before_);
 }
 
+const wchar_t* OwnText(const Language& language, TextId id) {
+    return Decoded(language).Texts[int(id)];
+}
+
 const wchar_t* Get(const Language& language, TextId id) {
-    const wchar_t* text = language.Texts[int(id)];
-    return text && *text ? text : English().Texts[int(id)];
+    const wchar_t* text = OwnText(language, id);
+    return *text ? text : OwnText(English(), id);
 }
 
 const wchar_t* Get(TextId id) {
@@ -92,8 +139,7 @@ std::wstring Format(TextId id, std::initializer_list<std::wstring_view> values) 
 }
 
 std::wstring Plural(const Language& language, TextId id, std::int64_t n) {
-    const wchar_t* text = language.Texts[int(id)];
-    const Language& table = text && *text ? language : English();
+    const Language& table = *OwnText(language, id) ? language : English();
     return Substituted(Form(Get(table, id), table.Plurals, n), {DecimalText(n)});
 }
 

@@ -5,6 +5,10 @@
 # order. English names every text; another language may leave one out (English shows
 # there), but it may not name a text English lacks.
 #
+# A table is one UTF-8 string of all its texts in order, each ended by a NUL (nothing but
+# the NUL where the file has none): half the size of wide literals for most languages, and
+# no pointer per text. Only the tables in use are decoded, once (Texts.cpp).
+#
 # The lines are walked as one string, never as a CMake list, so that ";" and brackets in
 # a text stay as they are.
 cmake_minimum_required(VERSION 3.25)
@@ -43,11 +47,11 @@ function(read_translation file)
     set(NAMES "${names}" PARENT_SCOPE)
 endfunction()
 
-# TEXT as a C++ wide string literal.
-function(wide_literal text out)
+# TEXT as a C++ UTF-8 string literal ended by a NUL.
+function(utf8_literal text out)
     string(REPLACE "\\" "\\\\" text "${text}")
     string(REPLACE "\"" "\\\"" text "${text}")
-    set(${out} "L\"${text}\"" PARENT_SCOPE)
+    set(${out} "u8\"${text}\\0\"" PARENT_SCOPE)
 endfunction()
 
 file(GLOB files ${TRANSLATIONS}/*.txt)
@@ -67,7 +71,10 @@ foreach(name IN LISTS english_names)
 endforeach()
 string(APPEND header "};\n\ninline constexpr int TextCount = ")
 list(LENGTH english_names count)
-string(APPEND header "${count};\n\n} // namespace texts\n")
+string(APPEND header "${count};\n")
+list(LENGTH files language_count)
+string(APPEND header "inline constexpr int LanguageCount = ${language_count};\n\n")
+string(APPEND header "} // namespace texts\n")
 
 set(source "// Written by WriteTextTables.cmake from translations/*.txt.\n")
 string(APPEND source "#include \"texts/Language.h\"\n\nnamespace texts {\n\nnamespace {\n\n")
@@ -91,16 +98,16 @@ foreach(file IN LISTS files)
     if(NOT DEFINED META_Windows OR NOT DEFINED META_Plurals)
         message(FATAL_ERROR "${file}: \"@Windows = \" and \"@Plurals = \" lines are missing")
     endif()
-    string(APPEND source "const wchar_t* const Texts_${identifier}[TextCount] = {\n")
+    string(APPEND source "const char8_t Texts_${identifier}[] =\n")
     foreach(name IN LISTS english_names)
         if(DEFINED TEXT_${name})
-            wide_literal("${TEXT_${name}}" literal)
-            string(APPEND source "    ${literal},\n")
+            utf8_literal("${TEXT_${name}}" literal)
+            string(APPEND source "    ${literal}\n")
         else()
-            string(APPEND source "    nullptr, // ${name}\n")
+            string(APPEND source "    /* ${name} */ u8\"\\0\"\n")
         endif()
     endforeach()
-    string(APPEND source "};\n\n")
+    string(REGEX REPLACE "\n$" ";\n\n" source "${source}")
     string(APPEND languages "    {${META_Windows}, \"${code}\", PluralRule::${META_Plurals}, "
         "Texts_${identifier}},\n")
 endforeach()
