@@ -52,7 +52,6 @@ public:
     // Runs an event handler; a failure it raises is shown in an error box
     // captioned with the title, and the program runs on.
     void Dispatch(const std::function<void()>& handler);
-    void ShowException(const std::exception& failure);
     // A modal error box with one OK button, captioned with the title.
     void ShowError(const std::wstring& text);
 

@@ -13,6 +13,7 @@
 namespace toolkit {
 
 class Form;
+class Label;
 
 // A windowless control: it lives in its parent form's window, paints on a
 // canvas there and gets the pointer events the form routes to it.
@@ -60,6 +61,11 @@ public:
     void Invalidate();
     // Runs Paint now, on the control's canvas, if its window is on screen.
     void PaintNow();
+
+    // The control as a label, or null. The Windows build carries no run-time type
+    // information, so a form's controls say what they are.
+    virtual Label* AsLabel() { return nullptr; }
+    virtual const Label* AsLabel() const { return nullptr; }
 
 protected:
     // The canvas, valid while Paint runs.
