@@ -13,9 +13,11 @@ struct Language {
     std::uint16_t WindowsId; // its Windows language identifier (LANGID)
     const char* Code;        // the file's name: "de", "pt-BR"
     PluralRule Plurals;
-    // Every text in the order of TextId, in UTF-8, each ended by a NUL; an empty one where
-    // the file has none. Read through OwnText, which gives them as wide characters.
-    const char8_t* Texts;
+    // Every text in the order of TextId, in UTF-8, each ended by a line break (an empty one
+    // where the file has none), packed as a raw deflate stream of TextsSize bytes unpacked.
+    // Read through OwnText, which gives them as wide characters.
+    std::span<const std::uint8_t> Texts;
+    std::uint16_t TextsSize;
 };
 
 // Every table, English first.

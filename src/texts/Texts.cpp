@@ -1,8 +1,10 @@
 #include "texts/Texts.h"
 
 #include "base/DecimalText.h"
+#include "texts/Inflate.h"
 #include "texts/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -24,16 +26,19 @@ struct DecodedTable {
     std::array<const wchar_t*, TextCount> Texts;
 };
 
+// A table that does not unpack, which the tests would have shown, or that has too few
+// texts gives empty ones: English then shows in their place.
 std::unique_ptr<DecodedTable> Decode(const Language& language) {
     auto table = std::make_unique<DecodedTable>();
+    const std::u8string utf8 = Inflate(language.Texts, language.TextsSize).value_or(u8"");
+    std::u8string_view rest = utf8;
     std::array<std::size_t, TextCount> starts;
-    const char8_t* text = language.Texts;
     for (std::size_t& start : starts) {
-        const std::u8string_view utf8(text);
+        const std::size_t end = std::min(rest.find(u8'\n'), rest.size());
         start = table->Characters.size();
-        AppendUtf8(utf8, table->Characters);
+        AppendUtf8(rest.substr(0, end), table->Characters);
         table->Characters += L'\0';
-        text += utf8.size() + 1;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     for (int id = 0; id < TextCount; ++id) {
         table->Texts[id] = table->Characters.data() + starts[id];
