@@ -59,7 +59,7 @@ WindowId Application::Handle() const {
     return platform_.ApplicationWindow();
 }
 
-void Application::Dispatch(const std::function<void()>& handler) {
+void Application::Dispatch(HandlerRef handler) {
     try {
         handler();
     } catch (const Failure& failure) {

@@ -8,6 +8,7 @@
 #include "toolkit/CreateParams.h"
 #include "toolkit/Font.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/HandlerRef.h"
 #include "toolkit/Mouse.h"
 
 namespace toolkit {
@@ -81,7 +82,7 @@ protected:
     virtual void MouseLeave();
 
     // Runs an event handler as the application runs every handler.
-    void Fire(const std::function<void()>& handler);
+    void Fire(HandlerRef handler);
 
 private:
     friend class Form;
