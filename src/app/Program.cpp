@@ -74,7 +74,7 @@ bool Program::LoadOptions() {
         Session.LoadOptions();
         return true;
     } catch (const sys::IoError& failure) {
-        Application.ShowException(failure);
+        Application.ShowError(failure.Message());
         return false;
     }
 }

@@ -1,9 +1,9 @@
 #include "controls/RoundGlyphButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-#include "toolkit/Form.h"
+#include <vector>
 
 namespace controls {
 
@@ -11,8 +11,25 @@ using toolkit::HorizontalAlignment;
 using toolkit::MouseButton;
 using toolkit::ShiftState;
 
+namespace {
+
+// Every button there is, for finding the others of a group: the Windows build carries no
+// run-time type information, so a parent's controls cannot be asked whether they are
+// buttons. Buttons live on the main thread only.
+std::vector<RoundGlyphButton*>& Buttons() {
+    static std::vector<RoundGlyphButton*> buttons;
+    return buttons;
+}
+
+} // namespace
+
 RoundGlyphButton::RoundGlyphButton() {
     SetBounds({0, 0, 100, 24});
+    Buttons().push_back(this);
+}
+
+RoundGlyphButton::~RoundGlyphButton() {
+    std::erase(Buttons(), this);
 }
 
 bool RoundGlyphButton::HitTest(int x, int y) const {
@@ -117,10 +134,9 @@ void RoundGlyphButton::SetDown(bool value) {
     }
     changingDown_ = true;
     if (groupIndex_ != 0 && Parent()) {
-        toolkit::Form& parent = *Parent();
-        for (int i = 0; i < parent.ControlCount(); ++i) {
-            auto* sibling = dynamic_cast<RoundGlyphButton*>(parent.Controls(i));
-            if (sibling && sibling != this && sibling->groupIndex_ == groupIndex_) {
+        for (RoundGlyphButton* sibling : Buttons()) {
+            if (sibling != this && sibling->Parent() == Parent() &&
+                sibling->groupIndex_ == groupIndex_) {
                 sibling->SetDown(false);
             }
         }

@@ -19,6 +19,7 @@ enum class GlyphPlacement { Left, Right, Center };
 class RoundGlyphButton : public toolkit::GraphicControl {
 public:
     RoundGlyphButton();
+    ~RoundGlyphButton() override;
 
     toolkit::HorizontalAlignment Alignment() const { return alignment_; }
     void SetAlignment(toolkit::HorizontalAlignment value);

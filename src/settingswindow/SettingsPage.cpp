@@ -47,7 +47,7 @@ void SettingsPage::LayOut(toolkit::Scale scale) {
 void SettingsPage::FitLabels(toolkit::Scale scale) {
     std::vector<toolkit::Label*> labels;
     for (const auto& control : controls_) {
-        if (auto* label = dynamic_cast<toolkit::Label*>(control.Item)) {
+        if (toolkit::Label* label = control.Item->AsLabel()) {
             labels.push_back(label);
         }
     }

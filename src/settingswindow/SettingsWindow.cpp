@@ -81,7 +81,7 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, session::Toolb
         }
     }
     for (int i = 0; i < ControlCount(); ++i) {
-        auto* label = dynamic_cast<toolkit::Label*>(Controls(i));
+        toolkit::Label* label = Controls(i)->AsLabel();
         const auto isTab = [label](const toolkit::Label& tab) { return &tab == label; };
         if (label && std::ranges::none_of(tabCaptions_, isTab)) {
             labelColors_.emplace_back(label, label->Font.Color);

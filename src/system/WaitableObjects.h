@@ -14,6 +14,10 @@ namespace sys {
 class Waitable {
 public:
     virtual ~Waitable() = default;
+    // What the back end that made the object waits on (its handle, its number), so that
+    // it finds its own objects without run-time type information, which the Windows build
+    // carries none of. 0 for an object no back end made: every wait that includes it fails.
+    virtual std::uintptr_t WaitKey() const { return 0; }
 };
 
 // An unnamed event that resets itself when a wait takes it.

@@ -1,8 +1,13 @@
 #include "texts/Texts.h"
 
 #include "base/DecimalText.h"
+#include "texts/Inflate.h"
+#include "texts/Utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <memory>
 
 namespace texts {
 
@@ -13,6 +18,49 @@ std::atomic<const Language*> inUse{nullptr};
 
 const Language& English() {
     return Languages().front();
+}
+
+// A language's texts in wide characters, each ended by a NUL.
+struct DecodedTable {
+    std::wstring Characters;
+    std::array<const wchar_t*, TextCount> Texts;
+};
+
+// A table that does not unpack, which the tests would have shown, or that has too few
+// texts gives empty ones: English then shows in their place.
+std::unique_ptr<DecodedTable> Decode(const Language& language) {
+    auto table = std::make_unique<DecodedTable>();
+    const std::u8string utf8 = Inflate(language.Texts, language.TextsSize).value_or(u8"");
+    std::u8string_view rest = utf8;
+    std::array<std::size_t, TextCount> starts;
+    for (std::size_t& start : starts) {
+        const std::size_t end = std::min(rest.find(u8'\n'), rest.size());
+        start = table->Characters.size();
+        AppendUtf8(rest.substr(0, end), table->Characters);
+        table->Characters += L'\0';
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    for (int id = 0; id < TextCount; ++id) {
+        table->Texts[id] = table->Characters.data() + starts[id];
+    }
+    return table;
+}
+
+// Each language's table once it is decoded, in the order of Languages(). Never freed: a
+// thread may still read a text at the process's end.
+std::atomic<const DecodedTable*> decodedTables[LanguageCount];
+
+// Two threads that both decode a table first keep the one stored first.
+const DecodedTable& Decoded(const Language& language) {
+    std::atomic<const DecodedTable*>& slot = decodedTables[&language - Languages().data()];
+    const DecodedTable* table = slot.load(std::memory_order_acquire);
+    if (!table) {
+        std::unique_ptr<DecodedTable> made = Decode(language);
+        if (slot.compare_exchange_strong(table, made.get(), std::memory_order_acq_rel)) {
+            table = made.release();
+        }
+    }
+    return *table;
 }
 
 const Language& Current() {
@@ -78,9 +126,13 @@ LanguageInUse::~LanguageInUse() {
     inUse.store(before_);
 }
 
+const wchar_t* OwnText(const Language& language, TextId id) {
+    return Decoded(language).Texts[int(id)];
+}
+
 const wchar_t* Get(const Language& language, TextId id) {
-    const wchar_t* text = language.Texts[int(id)];
-    return text && *text ? text : English().Texts[int(id)];
+    const wchar_t* text = OwnText(language, id);
+    return *text ? text : OwnText(English(), id);
 }
 
 const wchar_t* Get(TextId id) {
@@ -92,8 +144,7 @@ std::wstring Format(TextId id, std::initializer_list<std::wstring_view> values) 
 }
 
 std::wstring Plural(const Language& language, TextId id, std::int64_t n) {
-    const wchar_t* text = language.Texts[int(id)];
-    const Language& table = text && *text ? language : English();
+    const Language& table = *OwnText(language, id) ? language : English();
     return Substituted(Form(Get(table, id), table.Plurals, n), {DecimalText(n)});
 }
 

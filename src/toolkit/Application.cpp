@@ -59,23 +59,15 @@ WindowId Application::Handle() const {
     return platform_.ApplicationWindow();
 }
 
-void Application::Dispatch(const std::function<void()>& handler) {
+void Application::Dispatch(HandlerRef handler) {
     try {
         handler();
+    } catch (const Failure& failure) {
+        ShowError(failure.Message());
     } catch (const std::exception& failure) {
-        ShowException(failure);
+        const std::string what = failure.what();
+        ShowError(std::wstring(what.begin(), what.end()));
     }
-}
-
-void Application::ShowException(const std::exception& failure) {
-    std::wstring text;
-    if (auto* known = dynamic_cast<const Failure*>(&failure)) {
-        text = known->Message();
-    } else {
-        std::string what = failure.what();
-        text.assign(what.begin(), what.end());
-    }
-    ShowError(text);
 }
 
 void Application::ShowError(const std::wstring& text) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/WindowId.h"
+#include "toolkit/HandlerRef.h"
 #include "toolkit/Platform.h"
 
 namespace toolkit {
@@ -51,8 +52,7 @@ public:
 
     // Runs an event handler; a failure it raises is shown in an error box
     // captioned with the title, and the program runs on.
-    void Dispatch(const std::function<void()>& handler);
-    void ShowException(const std::exception& failure);
+    void Dispatch(HandlerRef handler);
     // A modal error box with one OK button, captioned with the title.
     void ShowError(const std::wstring& text);
 

@@ -87,7 +87,7 @@ WindowId ChildControl::Handle() const {
     return native_ ? native_->Handle() : 0;
 }
 
-void ChildControl::Fire(const std::function<void()>& handler) {
+void ChildControl::Fire(HandlerRef handler) {
     if (parent_) {
         parent_->GetApplication().Dispatch(handler);
     } else {

@@ -8,6 +8,7 @@
 #include "base/WindowId.h"
 #include "toolkit/Component.h"
 #include "toolkit/Font.h"
+#include "toolkit/HandlerRef.h"
 #include "toolkit/Key.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Platform.h"
@@ -55,7 +56,7 @@ protected:
     NativeChild* Native() const { return native_.get(); }
     ChildParams& Params() { return params_; }
     // Runs a handler as the application runs every event handler.
-    void Fire(const std::function<void()>& handler);
+    void Fire(HandlerRef handler);
     // The system's sound for refused input.
     void Beep();
 

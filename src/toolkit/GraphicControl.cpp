@@ -126,7 +126,7 @@ void GraphicControl::MouseLeave() {
     }
 }
 
-void GraphicControl::Fire(const std::function<void()>& handler) {
+void GraphicControl::Fire(HandlerRef handler) {
     if (parent_) {
         parent_->GetApplication().Dispatch(handler);
     } else {

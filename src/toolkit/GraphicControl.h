@@ -8,11 +8,13 @@
 #include "toolkit/CreateParams.h"
 #include "toolkit/Font.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/HandlerRef.h"
 #include "toolkit/Mouse.h"
 
 namespace toolkit {
 
 class Form;
+class Label;
 
 // A windowless control: it lives in its parent form's window, paints on a
 // canvas there and gets the pointer events the form routes to it.
@@ -61,6 +63,11 @@ public:
     // Runs Paint now, on the control's canvas, if its window is on screen.
     void PaintNow();
 
+    // The control as a label, or null. The Windows build carries no run-time type
+    // information, so a form's controls say what they are.
+    virtual Label* AsLabel() { return nullptr; }
+    virtual const Label* AsLabel() const { return nullptr; }
+
 protected:
     // The canvas, valid while Paint runs.
     toolkit::Canvas& GetCanvas() const { return *canvas_; }
@@ -75,7 +82,7 @@ protected:
     virtual void MouseLeave();
 
     // Runs an event handler as the application runs every handler.
-    void Fire(const std::function<void()>& handler);
+    void Fire(HandlerRef handler);
 
 private:
     friend class Form;

@@ -22,6 +22,9 @@ public:
     // the form has its window.
     Size TextExtent() const;
 
+    Label* AsLabel() override { return this; }
+    const Label* AsLabel() const override { return this; }
+
 protected:
     void Paint() override;
 

@@ -8,6 +8,7 @@
 
 #include "plans/ValueText.h"
 #include "texts/Texts.h"
+#include "texts/Utf8.h"
 
 using namespace texts;
 
@@ -142,7 +143,7 @@ TEST(Texts, EnglishTableIsTheProgramsOwnTexts) {
     const Language& table = LanguageCalled("en");
     EXPECT_EQ(table.WindowsId, 0x0409);
     for (const auto& [id, text] : english) {
-        EXPECT_STREQ(table.Texts[int(id)], text) << int(id);
+        EXPECT_STREQ(OwnText(table, id), text) << int(id);
     }
 }
 
@@ -155,10 +156,9 @@ TEST(Texts, EveryLanguageHasEveryTextWithEnglishsPlaceholdersAndItsNumberOfForms
         SCOPED_TRACE(language.Code);
         for (int id = 0; id < TextCount; ++id) {
             SCOPED_TRACE(id);
-            ASSERT_NE(language.Texts[id], nullptr);
-            const std::wstring text = language.Texts[id];
+            const std::wstring text = OwnText(language, TextId(id));
             EXPECT_FALSE(text.empty());
-            const std::vector<std::wstring> englishForms = FormsOf(english.Texts[id]);
+            const std::vector<std::wstring> englishForms = FormsOf(OwnText(english, TextId(id)));
             const std::vector<std::wstring> forms = FormsOf(text);
             const bool counted = englishForms.size() > 1;
             EXPECT_EQ(forms.size(), counted ? std::size_t(FormCount(language.Plurals)) : 1u);
@@ -261,4 +261,39 @@ TEST(Texts, DurationsReadInTheLanguageInUse) {
         EXPECT_EQ(plans::FormatDuration(seconds), text) << code << " " << seconds;
     }
     EXPECT_EQ(plans::FormatDuration(60), L"After 1 min"); // English again once it ends
+}
+
+// The tables are UTF-8, shown as wide text: UTF-16 on Windows, UTF-32 here; both are checked.
+TEST(Texts, Utf8DecodesToEitherWidth) {
+    const std::tuple<std::u8string_view, std::u16string, std::u32string> cases[] = {
+        {u8"Stand By", u"Stand By", U"Stand By"},
+        {u8"Après, Через, 从不", u"Après, Через, 从不", U"Après, Через, 从不"},
+        {u8"\U0001F50B", u"\U0001F50B", U"\U0001F50B"}, // beyond 16 bits: a surrogate pair
+        {u8"", u"", U""},
+    };
+    for (const auto& [utf8, utf16, utf32] : cases) {
+        std::u16string narrow;
+        std::u32string wide;
+        AppendUtf8(utf8, narrow);
+        AppendUtf8(utf8, wide);
+        EXPECT_EQ(narrow, utf16);
+        EXPECT_EQ(wide, utf32);
+    }
+}
+
+TEST(Texts, Utf8MarksWhatIsNotACharacter) {
+    const std::pair<std::u8string, std::u32string> cases[] = {
+        {{u8'a', char8_t(0x80), u8'b'}, U"a\uFFFDb"},                  // a lone continuation
+        {{char8_t(0xe4), char8_t(0xb8), u8'b'}, U"\uFFFDb"},           // cut short
+        {{char8_t(0xe4), char8_t(0xb8)}, U"\uFFFD"},                   // cut short by the end
+        {{char8_t(0xc0), char8_t(0xaf)}, U"\uFFFD"},                   // overlong "/"
+        {{char8_t(0xed), char8_t(0xa0), char8_t(0x80)}, U"\uFFFD"},    // a surrogate
+        {{char8_t(0xf4), char8_t(0x90), char8_t(0x80), char8_t(0x80)}, // past U+10FFFF
+         U"\uFFFD"},
+    };
+    for (const auto& [utf8, expected] : cases) {
+        std::u32string decoded;
+        AppendUtf8(std::u8string_view(utf8), decoded);
+        EXPECT_EQ(decoded, expected) << int(utf8[0]);
+    }
 }

@@ -28,12 +28,12 @@
 #include "system/win32/Win32ShellFolders.h"
 #include "system/win32/Win32ShellLinks.h"
 #include "system/win32/Win32SpeakerMute.h"
-#include "win32/ComApartment.h"
 #include "system/win32/Win32SystemCommands.h"
 #include "system/win32/Win32WaitableObjects.h"
 #include "texts/Texts.h"
 #include "toolkit/Label.h"
 #include "toolkit/win32/Win32Platform.h"
+#include "win32/ComApartment.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ std::string Utf8(const std::wstring& text) {
 std::vector<const toolkit::Label*> LabelsOf(const toolkit::Form& form) {
     std::vector<const toolkit::Label*> labels;
     for (int i = 0; i < form.ControlCount(); ++i) {
-        if (const auto* label = dynamic_cast<const toolkit::Label*>(form.Controls(i))) {
+        if (const toolkit::Label* label = form.Controls(i)->AsLabel()) {
             labels.push_back(label);
         }
     }

@@ -72,6 +72,7 @@ class FakeWaitableObjects::FakeEvent : public Event, public FakeObject {
 public:
     FakeEvent(std::shared_ptr<State> state, bool valid)
         : FakeObject(std::move(state), valid, false) {}
+    std::uintptr_t WaitKey() const override { return std::uintptr_t(Id()); }
     bool Set() override {
         std::lock_guard lock(state_->Mutex);
         auto& object = state_->Objects.at(id_);
@@ -89,6 +90,7 @@ public:
     FakeTimer(std::shared_ptr<State> state, bool valid, bool failSetting, bool cannotWake)
         : FakeObject(std::move(state), valid, true), failSetting_(failSetting),
           cannotWake_(cannotWake) {}
+    std::uintptr_t WaitKey() const override { return std::uintptr_t(Id()); }
     TimerArming Set(FileTime dueUtc, std::int32_t periodMs, bool resume) override {
         std::lock_guard lock(state_->Mutex);
         auto& object = state_->Objects.at(id_);
@@ -137,8 +139,7 @@ std::unique_ptr<WaitableTimer> FakeWaitableObjects::CreateSynchronizationTimer()
 std::optional<std::size_t> FakeWaitableObjects::WaitForAny(std::span<Waitable* const> objects) {
     std::vector<int> ids;
     for (Waitable* object : objects) {
-        auto* fake = dynamic_cast<const FakeObject*>(object);
-        ids.push_back(fake ? fake->Id() : 0);
+        ids.push_back(int(object->WaitKey()));
     }
     std::unique_lock lock(state_->Mutex);
     State& state = *state_;

@@ -17,6 +17,7 @@ class Win32Waitable {
 public:
     explicit Win32Waitable(HANDLE handle) : handle_(handle) {}
     HANDLE Handle() const { return handle_.get(); }
+    std::uintptr_t Key() const { return reinterpret_cast<std::uintptr_t>(Handle()); }
 
 protected:
     ~Win32Waitable() = default;
@@ -28,6 +29,7 @@ private:
 class Win32Event : public Event, public Win32Waitable {
 public:
     Win32Event() : Win32Waitable(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    std::uintptr_t WaitKey() const override { return Key(); }
     bool Set() override { return ::SetEvent(Handle()) != 0; }
 };
 
@@ -42,6 +44,7 @@ public:
     explicit Win32Timer(TimerReports reports)
         : Win32Waitable(::CreateWaitableTimerW(nullptr, FALSE, nullptr)),
           reports_(std::move(reports)) {}
+    std::uintptr_t WaitKey() const override { return Key(); }
     TimerArming Set(FileTime dueUtc, std::int32_t periodMs, bool resume) override {
         LARGE_INTEGER dueTime;
         dueTime.QuadPart = LONGLONG(dueUtc); // positive: an absolute time
@@ -94,8 +97,7 @@ std::unique_ptr<WaitableTimer> Win32WaitableObjects::CreateSynchronizationTimer(
 std::optional<std::size_t> Win32WaitableObjects::WaitForAny(std::span<Waitable* const> objects) {
     std::vector<HANDLE> handles;
     for (Waitable* object : objects) {
-        auto* waitable = dynamic_cast<const Win32Waitable*>(object);
-        handles.push_back(waitable ? waitable->Handle() : nullptr);
+        handles.push_back(reinterpret_cast<HANDLE>(object->WaitKey()));
     }
     if (handles.empty() || handles.size() > MAXIMUM_WAIT_OBJECTS) {
         return std::nullopt;
