@@ -123,8 +123,19 @@ void Win32Window::SetVisible(bool visible) {
     }
 }
 
+// A window that no other visible one lies above, but those it owns, is left as it
+// stands: raising it again would move nothing on screen, yet the system restacks
+// it and its owned windows all the same (under Wine, with round trips to the X
+// server that cost a settings-window open some 10 to 30 ms).
 void Win32Window::BringToFront() {
-    ::SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (HWND above = ::GetWindow(window_.get(), GW_HWNDPREV); above;
+         above = ::GetWindow(above, GW_HWNDPREV)) {
+        if (::IsWindowVisible(above) && ::GetAncestor(above, GA_ROOTOWNER) != window_.get()) {
+            ::SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return;
+        }
+    }
 }
 
 void Win32Window::SetColor(Color) {
