@@ -155,6 +155,8 @@ private:
     void RemoveControl(GraphicControl& control);
     void InsertChild(ChildControl& child);
     void RemoveChild(ChildControl& child);
+    // Makes the window of a visible child that has none yet.
+    void ChildShown(ChildControl& child);
     void InvalidateRect(const Rect& area);
     void PaintControlNow(GraphicControl& control);
     void CapturePointer(bool on);
