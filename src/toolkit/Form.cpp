@@ -107,6 +107,12 @@ void Form::BringToFront() {
     }
 }
 
+void Form::Update() {
+    if (window_) {
+        window_->Update();
+    }
+}
+
 void Form::Close() {
     CloseAction action = CloseAction::Hide;
     if (OnClose) {

@@ -52,6 +52,8 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
     void BringToFront();
+    // Paints what waits to be painted now, before any work waiting for the main thread.
+    void Update();
     // A close request: OnClose decides; closing the main form ends the program.
     void Close();
 
