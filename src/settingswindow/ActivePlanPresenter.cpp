@@ -53,7 +53,15 @@ void ActivePlanPresenter::Refresh() {
 
 void ActivePlanPresenter::ShowListing(const plans::SchemeListing& listing) {
     ++listings_;
-    view_.ClearSchemeItems();
+    // Every show reads the list again, and mostly finds it as it was: the list
+    // on view is then kept, rather than emptied and drawn again.
+    bool unchanged = view_.SchemeItemCount() == int(listing.Schemes.size());
+    for (int i = 0; unchanged && i < int(listing.Schemes.size()); ++i) {
+        unchanged = view_.SchemeItem(i) == listing.Schemes[i].Name;
+    }
+    if (!unchanged) {
+        view_.ClearSchemeItems();
+    }
     activeSchemeIndex_ = 0;
     schemeCount_ = 0;
     if (style_ == plans::PlanStyle::Vista) {
@@ -64,7 +72,9 @@ void ActivePlanPresenter::ShowListing(const plans::SchemeListing& listing) {
             // Records beyond the count keep what an earlier list left there.
             schemes_[schemeCount_] = scheme;
         }
-        view_.AddSchemeItem(scheme.Name);
+        if (!unchanged) {
+            view_.AddSchemeItem(scheme.Name);
+        }
         ++schemeCount_;
     }
     if (schemeCount_ == 0) {

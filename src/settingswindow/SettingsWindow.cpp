@@ -207,9 +207,10 @@ void SettingsWindow::LayOut() {
     activePlan_.LayOut(scale);
 }
 
+// In one move: each move of a window is a round trip to the system.
 void SettingsWindow::PlaceBesideOwner() {
-    SetLeft(session_.DockedLeft ? owner_.Left() + owner_.Width() : owner_.Left() - Width());
-    SetTop(owner_.Top());
+    SetBounds({session_.DockedLeft ? owner_.Left() + owner_.Width() : owner_.Left() - Width(),
+               owner_.Top(), Width(), Height()});
 }
 
 void SettingsWindow::FormCreate() {

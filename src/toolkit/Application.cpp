@@ -28,6 +28,9 @@ void Application::Adopt(std::unique_ptr<Form> form) {
 void Application::Run() {
     if (mainForm_) {
         mainForm_->Show();
+        // Painted before the loop's first message: what start-up posted runs
+        // once the main form is seen.
+        mainForm_->Update();
     }
     platform_.RunLoop([this] { return terminated_; });
 }

@@ -63,6 +63,8 @@ void ChildControl::SetVisible(bool visible) {
     params_.Visible = visible;
     if (native_) {
         native_->SetVisible(visible);
+    } else if (visible && parent_) {
+        parent_->ChildShown(*this);
     }
 }
 

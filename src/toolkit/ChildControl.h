@@ -21,8 +21,9 @@ using KeyEvent = std::function<void(Component& sender, Key key, ShiftState shift
 
 // A control of the system (edit field, drop-down list) living as a child window
 // of its form: it brings caret, selection, clipboard and accessibility with it.
-// Its settings may be made before the form's window exists; the child window is
-// made with the form's and destroyed with it.
+// Its settings may be made before its child window exists, which is made when
+// both the form's window exists and the control is visible, and destroyed with
+// the form's: a control kept hidden costs no window of the system's.
 class ChildControl : public Component, protected ChildEvents {
 public:
     explicit ChildControl(ChildKind kind);

@@ -23,9 +23,10 @@ int ComboBox::ItemIndex() const {
     return Native() ? Native()->ItemIndex() : itemIndex_;
 }
 
+// The same selection again is left alone: the system's list would draw itself anew.
 void ComboBox::SetItemIndex(int index) {
     itemIndex_ = index >= 0 && index < ItemCount() ? index : -1;
-    if (Native()) {
+    if (Native() && Native()->ItemIndex() != itemIndex_) {
         Native()->SetItemIndex(itemIndex_);
     }
 }

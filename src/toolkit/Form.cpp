@@ -34,7 +34,9 @@ void Form::Create() {
     ShowAlphaBlend();
     scale_ = toolkit::Scale(window_->Dpi());
     for (ChildControl* child : children_) {
-        child->CreateNative(*window_);
+        if (child->Visible()) {
+            child->CreateNative(*window_);
+        }
     }
     Fire(OnScaleChanged);
     Fire(OnCreate);
@@ -102,6 +104,12 @@ void Form::SetVisible(bool visible) {
 void Form::BringToFront() {
     if (window_) {
         window_->BringToFront();
+    }
+}
+
+void Form::Update() {
+    if (window_) {
+        window_->Update();
     }
 }
 
@@ -175,7 +183,11 @@ void Form::RemoveControl(GraphicControl& control) {
 
 void Form::InsertChild(ChildControl& child) {
     children_.push_back(&child);
-    if (window_) {
+    ChildShown(child);
+}
+
+void Form::ChildShown(ChildControl& child) {
+    if (window_ && child.Visible()) {
         child.CreateNative(*window_);
     }
 }

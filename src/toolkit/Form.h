@@ -52,6 +52,8 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
     void BringToFront();
+    // Paints what waits to be painted now, before any work waiting for the main thread.
+    void Update();
     // A close request: OnClose decides; closing the main form ends the program.
     void Close();
 
@@ -155,6 +157,8 @@ private:
     void RemoveControl(GraphicControl& control);
     void InsertChild(ChildControl& child);
     void RemoveChild(ChildControl& child);
+    // Makes the window of a visible child that has none yet.
+    void ChildShown(ChildControl& child);
     void InvalidateRect(const Rect& area);
     void PaintControlNow(GraphicControl& control);
     void CapturePointer(bool on);

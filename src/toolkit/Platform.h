@@ -131,8 +131,11 @@ public:
     virtual void SetColor(Color color) = 0;
     virtual void SetDoubleBuffered(bool on) = 0;
     virtual void SetAlphaBlend(bool on, std::uint8_t value) = 0;
-    // Asks for a PaintArea of the area soon.
+    // Asks for a PaintArea of the area soon: once the work already waiting for
+    // the main thread has run.
     virtual void Invalidate(const Rect& area) = 0;
+    // Paints what waits to be painted now, before any work waiting for the main thread.
+    virtual void Update() = 0;
     // Paints into the area at once, outside the paint cycle, if the window is on screen.
     virtual void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) = 0;
     // The size the text takes in the font (its height already at the window's scale).

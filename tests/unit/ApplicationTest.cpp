@@ -72,6 +72,25 @@ TEST_F(ApplicationTest, DestroyingAVisibleFormHidesItFirst) {
     EXPECT_EQ(events, (std::vector<std::string>{"hide", "destroy"}));
 }
 
+// Start-up's last steps are posted so that they run once the main form is seen;
+// any other window shown paints after the work already waiting, so that what
+// the work changes is in its first picture.
+TEST_F(ApplicationTest, TheMainFormIsPaintedBeforeThePostedWorkOtherFormsAfterIt) {
+    auto& main = application.CreateForm<toolkit::Form>();
+    auto& other = application.CreateForm<toolkit::Form>();
+    std::vector<int> paintsSeen;
+    const auto paintsOf = [&](const toolkit::Form& form) {
+        return platform.Window(form.Handle()).Paints;
+    };
+    application.Post([&] { paintsSeen.push_back(paintsOf(main)); }, {});
+    application.Run();
+    other.Show();
+    application.Post([&] { paintsSeen.push_back(paintsOf(other)); }, {});
+    application.ProcessMessages();
+    EXPECT_EQ(paintsSeen, (std::vector<int>{1, 0}));
+    EXPECT_EQ(paintsOf(other), 1);
+}
+
 TEST_F(ApplicationTest, WorkFromAnotherThreadRunsOnTheMainThread) {
     const auto mainThread = std::this_thread::get_id();
     std::thread::id ranOn;

@@ -163,6 +163,31 @@ TEST_F(PlansSchemeList, VistaRefreshListsSelectsTheActiveSchemeAndShowsItsQuery)
     EXPECT_TRUE(displays.Display.Policies.empty()); // the driver is not asked
 }
 
+// Each show reads the list afresh: the same list is kept as it stands, with the
+// active scheme selected again; any other list replaces it.
+TEST_F(PlansSchemeList, VistaRefreshKeepsTheSameListAndReplacesAnother) {
+    VistaFixtures();
+    ActivePlanPresenter& p = Page(61);
+    p.Refresh();
+    main.Settle(p);
+    view.Selected = 2; // picked, then not kept
+    p.Refresh();
+    main.Settle(p);
+    EXPECT_EQ(view.Clears, 1);
+    EXPECT_EQ(view.Selected, 1);
+    EXPECT_EQ(view.Items.size(), 3u);
+
+    runner.Outputs[List] =
+        Output({L"", L"Existing Power Schemes (* Active)", L"---",
+                SchemeLine(HighPerformance, L"High performance"),
+                SchemeLine(Balanced, L"Balanced", true), SchemeLine(PowerSaver, L"Saver")});
+    p.Refresh();
+    main.Settle(p);
+    EXPECT_EQ(view.Clears, 2);
+    EXPECT_EQ(view.Items, (std::vector<std::wstring>{L"High performance", L"Balanced", L"Saver"}));
+    EXPECT_EQ(view.Selected, 1);
+}
+
 TEST_F(PlansSchemeList, VistaTakesTwentySchemesAtMost) {
     std::vector<std::wstring> lines{L"", L"Existing Power Schemes (* Active)", L"-----"};
     for (int n = 0; n < 25; ++n) {

@@ -103,6 +103,7 @@ public:
     void ClearSchemeItems() override {
         Items.clear();
         Selected = -1;
+        ++Clears;
     }
     void AddSchemeItem(const std::wstring& text) override { Items.push_back(text); }
     int SchemeItemCount() override { return static_cast<int>(Items.size()); }
@@ -135,6 +136,7 @@ public:
     int Selected = -1;
     std::array<std::wstring, 6> Values{L"0", L"0", L"0", L"0", L"0", L"0"};
     int ValueWrites = 0;
+    int Clears = 0;
     bool ACOn = false;
     bool DCOn = false;
 };

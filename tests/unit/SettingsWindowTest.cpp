@@ -230,6 +230,7 @@ TEST_F(SettingsWindowTest, AnOpenSchemeListHoldsTheCountdownUntilItCloses) {
     session.Options.AutoHide = true;
     Create();
     Show();
+    window->ChoosePage(Page::ActivePlan);
     const AutoHide& countdown = session.AutoHide;
     const WindowId list = Plans().SchemeList().Handle();
     platform.PointerOverChild(list);
@@ -306,10 +307,39 @@ TEST_F(SettingsWindowTest, StoredDelaysShowAsHoursAndMinutesEvenInADisabledField
     EXPECT_FALSE(StandByWakeField().Enabled());
 }
 
+// A page's system fields are made when the page is first on view: until then a
+// hide stores the settings as they were, and once shown they stand at the scale
+// and in the places of that moment, with the settings' texts.
+TEST_F(SettingsWindowTest, APageFirstShownLateHasItsFieldsAsIfMadeAtOnce) {
+    session.Options.OpacityPercent = 45;
+    session.Options.StandByWakeDelay = 5400;
+    session.Draft = SettingsDraft::Of(session.Options); // as loaded from the file
+    const Settings loaded = session.Options;
+    Create();
+    Show(); // Forced Actions
+    EXPECT_EQ(OpacityField().Handle(), 0u);
+    window->Hide();
+    Settle();
+    const auto bytes = EncodeSettings(loaded);
+    EXPECT_EQ(files.Files[File], std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+
+    Show();
+    platform.ChangeDpi(Id(), 144, {window->Left(), window->Top(), 857, 645});
+    window->ChoosePage(Page::OtherOptions);
+    const auto& field = platform.Child(OpacityField().Handle());
+    EXPECT_EQ(field.Text, L"45");
+    EXPECT_EQ(field.Params.Font.Height, 23);
+    EXPECT_EQ(field.Params.Bounds, (toolkit::Bounds{474, 176, 83, 33}));
+    EXPECT_TRUE(field.Params.Visible);
+    EXPECT_EQ(platform.Child(StandByWakeField().Handle()).Params.Font.Height, 23);
+}
+
 TEST_F(SettingsWindowTest, NoFieldHasTheFocusWhenTheWindowOpens) {
     Create();
     Show();
+    window->ChoosePage(Page::OtherOptions);
     platform.ClickChild(OpacityField().Handle());
+    ASSERT_EQ(platform.FocusedWindow(), OpacityField().Handle());
     window->Hide();
     Settle();
     Show();
@@ -557,11 +587,13 @@ TEST_F(SettingsWindowTest, ActivePlanPageShowsThePickAndActivatesOnlyAnotherSche
     ASSERT_EQ(list.ItemCount(), 3);
     EXPECT_EQ(list.Item(0), L"High performance");
     EXPECT_EQ(list.ItemIndex(), 1);
-    EXPECT_EQ(platform.Child(list.Handle()).ItemIndex, 1);
     EXPECT_EQ(Plans().ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 20 mins");
     EXPECT_TRUE(Plans().AcSwitch().On());
 
+    // Filled while its page was out of view, the system's list gets it all on show.
     window->SelectPage(Page::ActivePlan);
+    EXPECT_EQ(platform.Child(list.Handle()).Items.size(), 3u);
+    EXPECT_EQ(platform.Child(list.Handle()).ItemIndex, 1);
     Press(Plans().DcSwitch());
     EXPECT_EQ(Plans().ValueLabel(ValueRow::TurnOffHardDisk).Caption(), L"After 10 mins");
     EXPECT_FALSE(Plans().AcSwitch().On());
@@ -701,14 +733,6 @@ TEST_F(SettingsWindowTest, ScreenReadersSeeTheTabsAndEverySwitch) {
         read.push_back(element.Name);
     }
     EXPECT_EQ(read, names);
-    // The system's own fields are named after the captions beside them.
-    const auto nameOf = [&](const toolkit::ChildControl& field) {
-        return platform.Child(field.Handle()).Params.AccessibleName;
-    };
-    EXPECT_EQ(nameOf(StandByWakeField()), L"Stand By: Wake Up delay");
-    EXPECT_EQ(nameOf(HibernateWakeField()), L"Hibernate: Wake Up delay");
-    EXPECT_EQ(nameOf(OpacityField()), L"Opacity (%)");
-    EXPECT_EQ(nameOf(Plans().SchemeList()), L"Power Scheme");
 
     using toolkit::AccessibleRole;
     const toolkit::AccessibleElement tab = elements()[1];
@@ -750,6 +774,17 @@ TEST_F(SettingsWindowTest, ScreenReadersSeeTheTabsAndEverySwitch) {
                                                    {Change::State, 0},
                                                    {Change::State, 1},
                                                    {Change::Focus, 10}}));
+
+    // The system's own fields are named after the captions beside them.
+    const auto nameOf = [&](const toolkit::ChildControl& field) {
+        return platform.Child(field.Handle()).Params.AccessibleName;
+    };
+    EXPECT_EQ(nameOf(OpacityField()), L"Opacity (%)");
+    window->ChoosePage(Page::ForcedActions);
+    EXPECT_EQ(nameOf(StandByWakeField()), L"Stand By: Wake Up delay");
+    EXPECT_EQ(nameOf(HibernateWakeField()), L"Hibernate: Wake Up delay");
+    window->ChoosePage(Page::ActivePlan);
+    EXPECT_EQ(nameOf(Plans().SchemeList()), L"Power Scheme");
 }
 
 } // namespace

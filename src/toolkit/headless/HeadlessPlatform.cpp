@@ -105,6 +105,7 @@ public:
         Invalidate({0, 0, record_.Bounds.Width, record_.Bounds.Height});
     }
     void Invalidate(const Rect& area) override { record_.Invalid = record_.Invalid.Union(area); }
+    void Update() override { platform_.Paint(record_); }
     void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) override {
         if (record_.Visible) {
             RasterPaintDevice device(record_.Raster, record_.Texts);
@@ -478,17 +479,21 @@ void HeadlessPlatform::ProcessPendingMessages() {
 
 void HeadlessPlatform::PaintPending() {
     for (auto& [id, record] : windows_) {
-        if (record.Destroyed || !record.Visible || record.Invalid.Empty()) {
-            continue;
-        }
-        const Rect area =
-            record.Invalid.Intersect({0, 0, record.Raster.Width(), record.Raster.Height()});
-        record.Invalid = {};
-        if (!area.Empty()) {
-            RasterPaintDevice device(record.Raster, record.Texts);
-            record.Events->PaintArea(device, area);
-            ++record.Paints;
-        }
+        Paint(record);
+    }
+}
+
+void HeadlessPlatform::Paint(WindowRecord& record) {
+    if (record.Destroyed || !record.Visible || record.Invalid.Empty()) {
+        return;
+    }
+    const Rect area =
+        record.Invalid.Intersect({0, 0, record.Raster.Width(), record.Raster.Height()});
+    record.Invalid = {};
+    if (!area.Empty()) {
+        RasterPaintDevice device(record.Raster, record.Texts);
+        record.Events->PaintArea(device, area);
+        ++record.Paints;
     }
 }
 

@@ -180,6 +180,7 @@ private:
     Point PointIn(WindowId target, WindowId source, int x, int y) const;
     ShiftState Held(ShiftState keys) const;
     void PaintPending();
+    void Paint(WindowRecord& record);
     void ToEveryWindow(void (WindowEvents::*event)());
     class HeadlessTimer;
     class HeadlessTrayIcon;

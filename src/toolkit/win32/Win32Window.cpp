@@ -114,17 +114,26 @@ void Win32Window::SetBounds(const Bounds& b) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The first paint comes with the loop, after the work already waiting for the
+// main thread: what that work brings (the plan values read meanwhile) is in the
+// first picture rather than in a second one.
 void Win32Window::SetVisible(bool visible) {
     ::ShowWindow(window_.get(), visible ? SW_SHOW : SW_HIDE);
-    if (visible) {
-        // Painted at once, before any work waiting in the queue: what is posted
-        // to run once the window is shown runs once it is seen.
-        ::UpdateWindow(window_.get());
-    }
 }
 
+// A window that no other visible one lies above, but those it owns, is left as it
+// stands: raising it again would move nothing on screen, yet the system restacks
+// it and its owned windows all the same (under Wine, with round trips to the X
+// server that cost a settings-window open some 10 to 30 ms).
 void Win32Window::BringToFront() {
-    ::SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (HWND above = ::GetWindow(window_.get(), GW_HWNDPREV); above;
+         above = ::GetWindow(above, GW_HWNDPREV)) {
+        if (::IsWindowVisible(above) && ::GetAncestor(above, GA_ROOTOWNER) != window_.get()) {
+            ::SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return;
+        }
+    }
 }
 
 void Win32Window::SetColor(Color) {
@@ -134,6 +143,10 @@ void Win32Window::SetColor(Color) {
 void Win32Window::Invalidate(const Rect& area) {
     const RECT rect{area.Left, area.Top, area.Right, area.Bottom};
     ::InvalidateRect(window_.get(), &rect, FALSE);
+}
+
+void Win32Window::Update() {
+    ::UpdateWindow(window_.get());
 }
 
 void Win32Window::PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) {

@@ -29,6 +29,7 @@ public:
     void SetDoubleBuffered(bool on) override { doubleBuffered_ = on; }
     void SetAlphaBlend(bool on, std::uint8_t value) override;
     void Invalidate(const Rect& area) override;
+    void Update() override;
     void PaintNow(const Rect& area, const std::function<void(PaintDevice&)>& paint) override;
     Size TextExtent(const Font& font, const std::wstring& text) override;
     void CapturePointer(bool on) override;
