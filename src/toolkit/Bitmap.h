@@ -19,9 +19,6 @@ public:
     void SetPixel(int x, int y, Color color) { pixels_[std::size_t(y) * width_ + x] = color; }
     const std::vector<Color>& Pixels() const { return pixels_; }
 
-    // A new bitmap holding the given area; parts of the area outside this one stay white.
-    Bitmap Section(int left, int top, int width, int height) const;
-
     bool operator==(const Bitmap&) const = default;
 
 private:

@@ -52,6 +52,31 @@ TEST(GlyphStrips, EachIsFourCellsOfOneSymbolInTheCellsInkOnTheBackground) {
     }
 }
 
+// A button draws a state's cell alone when the state first shows: it must be
+// the strip's cell, pixel for pixel, at every scale and in every palette.
+TEST(GlyphStrips, ACellDrawnAloneIsTheStripsCell) {
+    const art::GlyphPalette contrast{0xFF000000, {0xFFFFFFFF, 0xFF1AEBFF, 0xFF1AEBFF, 0xFF3FF23F}};
+    for (const art::GlyphPalette& palette : {art::GlyphPalette{}, contrast}) {
+        for (int side : {55, 83}) {
+            for (art::Glyph glyph : art::AllGlyphs) {
+                const art::Image strip = art::DrawGlyphStrip(glyph, side, palette);
+                for (int cell = 0; cell < art::GlyphCellCount; ++cell) {
+                    const art::Image alone = art::DrawGlyphCell(glyph, cell, side, palette);
+                    ASSERT_EQ(alone.Width, side);
+                    ASSERT_EQ(alone.Height, side);
+                    for (int y = 0; y < side; ++y) {
+                        for (int x = 0; x < side; ++x) {
+                            ASSERT_EQ(alone.At(x, y), strip.At(cell * side + x, y))
+                                << int(glyph) << " at " << side << ", cell " << cell << " at " << x
+                                << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(GlyphStrips, NoTwoSymbolsAreAlike) {
     std::vector<art::Image> strips;
     for (art::Glyph glyph : art::AllGlyphs) {
