@@ -72,7 +72,7 @@ void Program::StartUp() {
             Session.ApplyTrayIcon();
             Session.ApplyStartupShortcut();
         },
-        {});
+        lastSteps_.get_token());
 }
 
 bool Program::LoadOptions() {
@@ -93,6 +93,7 @@ void Program::Run() {
 // them reaches a window on its way out; then the windows, the last made first:
 // the settings window, then the toolbar.
 void Program::End() {
+    lastSteps_.request_stop();
     hotKeyAndHook_.Remove();
     edgeTouches_.Stop();
     if (Toolbar) {
