@@ -64,9 +64,15 @@ void Program::StartUp() {
     }
     Toolbar->Dock().DockAtStartUp();
     Session.Apply(session::ApplyMoment::StartUp);
-    // The last step, once the toolbar is on screen: the shell link and COM are
-    // no part of showing it. A shortcut that cannot be made is reported.
-    Application.Post([this] { Session.ApplyStartupShortcut(); }, {});
+    // The last steps, once the toolbar is on screen: the shell may be slow to take
+    // a new tray icon (at logon, for one), and the shell link and COM are no part
+    // of showing the toolbar. A shortcut that cannot be made is reported.
+    Application.Post(
+        [this] {
+            Session.ApplyTrayIcon();
+            Session.ApplyStartupShortcut();
+        },
+        lastSteps_.get_token());
 }
 
 bool Program::LoadOptions() {
@@ -87,6 +93,7 @@ void Program::Run() {
 // them reaches a window on its way out; then the windows, the last made first:
 // the settings window, then the toolbar.
 void Program::End() {
+    lastSteps_.request_stop();
     hotKeyAndHook_.Remove();
     edgeTouches_.Stop();
     if (Toolbar) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "app/EdgeTouchPost.h"
 #include "app/HotKeyAndHook.h"
@@ -45,6 +46,8 @@ private:
     EdgeTouchPost edgeTouches_;
     std::unique_ptr<sys::OwnedHandle> instanceMutex_; // closed only by the process's end
     std::optional<texts::LanguageInUse> language_;    // Windows' display language's texts
+    // Stopped at the end, so that start-up's last steps never reach a toolbar gone.
+    std::stop_source lastSteps_;
 };
 
 } // namespace app

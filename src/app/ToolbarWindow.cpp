@@ -1,6 +1,6 @@
 #include "app/ToolbarWindow.h"
 
-#include "app/GlyphStrip.h"
+#include "app/ToolbarGlyph.h"
 #include "art/Glyphs.h"
 #include "art/ProgramIcon.h"
 #include "art/ToBitmap.h"
@@ -322,14 +322,15 @@ art::Glyph ToolbarWindow::GlyphOf(Command command) const {
     return CommandLooks[int(command)].Glyph;
 }
 
-// The strip of a button's glyph at the toolbar's scale, in our look or the
-// system's colours under high contrast.
-const toolkit::Bitmap& ToolbarWindow::GlyphFor(Command command) const {
-    return GlyphStrip(GlyphOf(command), GetScale().Scaled(CommandButtonSize),
-                      PaletteFor(Contrast()));
+// A button's glyph at the toolbar's scale, in our look or the system's colours
+// under high contrast.
+controls::GlyphCells ToolbarWindow::GlyphFor(Command command) const {
+    return ToolbarGlyph(GlyphOf(command), GetScale().Scaled(CommandButtonSize),
+                        PaletteFor(Contrast()));
 }
 
-// Drawn once the window knows its scale, and again when the contrast changes.
+// Set once the window knows its scale, and again when the contrast changes; the
+// cells are drawn as the buttons first show them.
 void ToolbarWindow::ShowGlyphs() {
     for (int i = 0; i < CommandCount; ++i) {
         buttons_[i].SetGlyph(GlyphFor(Command(i)));

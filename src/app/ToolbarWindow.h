@@ -86,7 +86,7 @@ private:
     void OnMuteClick();
     void ShowMuteState(bool muted);
     art::Glyph GlyphOf(Command command) const;
-    const toolkit::Bitmap& GlyphFor(Command command) const;
+    controls::GlyphCells GlyphFor(Command command) const;
     void ShowGlyphs();
     // The colours of the window, its focus marks and captions, for high contrast on or off.
     void ShowContrast();

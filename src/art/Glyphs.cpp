@@ -157,15 +157,24 @@ Shape SymbolOf(Glyph glyph) {
     return Circle(Centre, 0);
 }
 
+// The symbol's coverage of a cell of the given side.
+Coverage SymbolCoverage(Glyph glyph, int cellSize) {
+    return Cover(cellSize, cellSize, Magnify(SymbolOf(glyph), double(cellSize) / GlyphCellSize));
+}
+
+Image InkCell(const Coverage& symbol, std::uint32_t background, std::uint32_t ink) {
+    Image cell(symbol.Width, symbol.Height, background);
+    Fill(cell, symbol, ink);
+    return cell;
+}
+
 } // namespace
 
 Image DrawGlyphStrip(Glyph glyph, int cellSize, const GlyphPalette& palette) {
-    const Coverage symbol =
-        Cover(cellSize, cellSize, Magnify(SymbolOf(glyph), double(cellSize) / GlyphCellSize));
+    const Coverage symbol = SymbolCoverage(glyph, cellSize);
     Image strip(cellSize * GlyphCellCount, cellSize, palette.Background);
     for (int cell = 0; cell < GlyphCellCount; ++cell) {
-        Image ink(cellSize, cellSize, palette.Background);
-        Fill(ink, symbol, palette.Inks[cell]);
+        const Image ink = InkCell(symbol, palette.Background, palette.Inks[cell]);
         for (int y = 0; y < cellSize; ++y) {
             for (int x = 0; x < cellSize; ++x) {
                 strip.At(cell * cellSize + x, y) = ink.At(x, y);
@@ -173,6 +182,10 @@ Image DrawGlyphStrip(Glyph glyph, int cellSize, const GlyphPalette& palette) {
         }
     }
     return strip;
+}
+
+Image DrawGlyphCell(Glyph glyph, int cell, int cellSize, const GlyphPalette& palette) {
+    return InkCell(SymbolCoverage(glyph, cellSize), palette.Background, palette.Inks[cell]);
 }
 
 } // namespace art

@@ -50,5 +50,9 @@ struct GlyphPalette {
 // ink. The symbols are designed on 55-pixel cells; at another size they are
 // drawn afresh at that size, never stretched.
 Image DrawGlyphStrip(Glyph glyph, int cellSize = GlyphCellSize, const GlyphPalette& palette = {});
+// One cell of that strip alone, the same pixels, for a picture that is drawn only
+// when its state is first shown.
+Image DrawGlyphCell(Glyph glyph, int cell, int cellSize = GlyphCellSize,
+                    const GlyphPalette& palette = {});
 
 } // namespace art

@@ -13,6 +13,8 @@ struct Vec {
 
 // A shape as a signed distance in pixels: negative inside, positive outside.
 // Pictures are built from these, so every edge comes out anti-aliased alike.
+// Each shape and each combination below keeps a distance that changes no more
+// than the point moves, which Cover relies on to sample only near the edge.
 using Shape = std::function<double(Vec)>;
 
 Shape Circle(Vec centre, double radius);

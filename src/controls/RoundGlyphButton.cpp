@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
+
+#include "toolkit/Form.h"
 
 namespace controls {
 
@@ -100,11 +103,6 @@ void RoundGlyphButton::SetLightColor(Color value) {
     Repaint();
 }
 
-void RoundGlyphButton::SetCellCount(int value) {
-    cellCount_ = value;
-    Repaint();
-}
-
 void RoundGlyphButton::SetShadowColor(Color value) {
     shadowColor_ = value;
     Repaint();
@@ -119,9 +117,8 @@ void RoundGlyphButton::SetTransparent(bool value) {
     }
 }
 
-void RoundGlyphButton::SetGlyph(const toolkit::Bitmap& value) {
-    glyph_ = value;
-    cellCount_ = value.Height() != 0 ? value.Width() / value.Height() : 0;
+void RoundGlyphButton::SetGlyph(GlyphCells value) {
+    glyph_ = std::move(value);
     Repaint();
 }
 
@@ -216,9 +213,8 @@ void RoundGlyphButton::Paint() {
 
     const int tw = canvas.TextExtent(caption_).Width;
 
-    const int gh = glyph_.Height();
-    const int cw = cellCount_ != 0 ? glyph_.Width() / cellCount_ : 0;
-    const int gy = (H - gh) / 2;
+    const int cw = glyph_.Side();
+    const int gy = (H - cw) / 2;
 
     int cell = 0;
     if (pointerOver_) {
@@ -228,11 +224,10 @@ void RoundGlyphButton::Paint() {
         pointerOver_ = false;
         cell = 3;
     }
-    // A strip with fewer cells than the state needs shows its normal cell.
-    if (cell >= cellCount_) {
+    // A glyph with fewer cells than the state needs shows its normal cell.
+    if (cell >= glyph_.Count()) {
         cell = 0;
     }
-    const int srcX = cell * cw;
 
     int x = 0;
     switch (layout_) {
@@ -253,19 +248,15 @@ void RoundGlyphButton::Paint() {
         break;
     }
 
-    DrawGlyphCell(x, gy, srcX, cw);
+    if (cell < glyph_.Count() && cw > 0) {
+        canvas.Draw(x, gy, glyph_.Cell(cell));
+    }
     if (focused_) {
         canvas.Pen.Color = focusColor_;
         canvas.FocusMark(1, 1, W - 1, H - 1);
     }
     wasPointerOver = pointerOver_;
     wasDown = down_;
-}
-
-void RoundGlyphButton::DrawGlyphCell(int x, int y, int srcX, int cellWidth) {
-    if (cellWidth > 0 && glyph_.Height() > 0) {
-        GetCanvas().Draw(x, y, glyph_.Section(srcX, 0, cellWidth, glyph_.Height()));
-    }
 }
 
 } // namespace controls

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Color.h"
-#include "toolkit/Bitmap.h"
+#include "controls/GlyphCells.h"
 #include "toolkit/GraphicControl.h"
 #include "toolkit/HorizontalAlignment.h"
 
@@ -11,8 +11,8 @@ namespace controls {
 
 enum class GlyphPlacement { Left, Right, Center };
 
-// A round, four-state glyph button. The glyph is a strip of cells side by side:
-// 0 normal, 1 pointer over it, 2 pressed with the pointer over it, 3 disabled.
+// A round, four-state glyph button. The glyph is a set of square cells, one a
+// state: 0 normal, 1 pointer over it, 2 pressed with the pointer over it, 3 disabled.
 // It can be pressed like a radio button within a group of its parent, tests the
 // pointer against a round area at widths 60 and 50, and reports the pointer
 // entering and leaving it.
@@ -31,17 +31,16 @@ public:
     void SetDown(bool value);
     bool Flat() const { return flat_; }
     void SetFlat(bool value);
-    const toolkit::Bitmap& Glyph() const { return glyph_; }
-    // Copies the bitmap; square cells set the cell count by themselves.
-    void SetGlyph(const toolkit::Bitmap& value);
+    const GlyphCells& Glyph() const { return glyph_; }
+    // Shares the cells; only those of the states shown are ever drawn.
+    void SetGlyph(GlyphCells value);
     int GroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int value);
     GlyphPlacement Layout() const { return layout_; }
     void SetLayout(GlyphPlacement value);
     Color LightColor() const { return lightColor_; }
     void SetLightColor(Color value);
-    int CellCount() const { return cellCount_; }
-    void SetCellCount(int value);
+    int CellCount() const { return glyph_.Count(); }
     Color ShadowColor() const { return shadowColor_; }
     void SetShadowColor(Color value);
     bool Transparent() const { return transparent_; }
@@ -62,7 +61,6 @@ protected:
 private:
     bool HitTest(int x, int y) const;
     void Repaint();
-    void DrawGlyphCell(int x, int y, int srcX, int cellWidth);
 
     toolkit::HorizontalAlignment alignment_ = toolkit::HorizontalAlignment::Left;
     bool allowAllUp_ = false;
@@ -70,11 +68,10 @@ private:
     bool down_ = false;
     bool changingDown_ = false;
     bool flat_ = false;
-    toolkit::Bitmap glyph_;
+    GlyphCells glyph_;
     int groupIndex_ = 0;
     GlyphPlacement layout_ = GlyphPlacement::Left;
     Color lightColor_ = Rgb(255, 255, 255);
-    int cellCount_ = 0;
     Color shadowColor_ = Rgb(0, 0, 0);
     bool transparent_ = false;
     bool focused_ = false;

@@ -69,6 +69,12 @@ void ToolbarSession::ApplyOptions(ApplyMoment moment, bool startCountdown) {
     for (const auto& observer : OpacityApplied) {
         observer(opacity);
     }
+    if (moment == ApplyMoment::SettingsHidden) {
+        ApplyTrayIcon();
+    }
+}
+
+void ToolbarSession::ApplyTrayIcon() {
     for (const auto& observer : TrayIconApplied) {
         observer(Options.ShowTrayIcon);
     }

@@ -17,7 +17,8 @@
 namespace session {
 
 // When the options are applied: at start-up and on each hide of the settings
-// window. Only the start-up shortcut's place differs between the two.
+// window. Only the places of the tray icon and the start-up shortcut differ
+// between the two.
 enum class ApplyMoment { StartUp, SettingsHidden };
 
 // Why the settings window's options are committed: it was hidden, by the user or
@@ -53,9 +54,12 @@ public:
     void StoreOptions();
     // Auto-hide or docking, the start-up shortcut, the opacity of both windows
     // and the tray icon. A shortcut that cannot be made throws and ends the
-    // sequence there, before the opacity. At start-up the shortcut is left out:
-    // the program makes it, last of all, once the toolbar is on screen.
+    // sequence there, before the opacity. At start-up the tray icon and the
+    // shortcut are left out: the program applies them, last of all, once the
+    // toolbar is on screen.
     void Apply(ApplyMoment moment);
+    // Shows or hides the tray icon, as the Tray Icon option says.
+    void ApplyTrayIcon();
     // Makes the start-up shortcut or removes it, as the Auto Run option says.
     // Throws sys::ShellLinkError when the shell link object cannot be made.
     void ApplyStartupShortcut();

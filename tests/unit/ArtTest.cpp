@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "art/Coverage.h"
 #include "art/Glyphs.h"
 #include "art/ProgramIcon.h"
 #include "art/SwitchPictures.h"
@@ -52,6 +54,31 @@ TEST(GlyphStrips, EachIsFourCellsOfOneSymbolInTheCellsInkOnTheBackground) {
     }
 }
 
+// A button draws a state's cell alone when the state first shows: it must be
+// the strip's cell, pixel for pixel, at every scale and in every palette.
+TEST(GlyphStrips, ACellDrawnAloneIsTheStripsCell) {
+    const art::GlyphPalette contrast{0xFF000000, {0xFFFFFFFF, 0xFF1AEBFF, 0xFF1AEBFF, 0xFF3FF23F}};
+    for (const art::GlyphPalette& palette : {art::GlyphPalette{}, contrast}) {
+        for (int side : {55, 83}) {
+            for (art::Glyph glyph : art::AllGlyphs) {
+                const art::Image strip = art::DrawGlyphStrip(glyph, side, palette);
+                for (int cell = 0; cell < art::GlyphCellCount; ++cell) {
+                    const art::Image alone = art::DrawGlyphCell(glyph, cell, side, palette);
+                    ASSERT_EQ(alone.Width, side);
+                    ASSERT_EQ(alone.Height, side);
+                    for (int y = 0; y < side; ++y) {
+                        for (int x = 0; x < side; ++x) {
+                            ASSERT_EQ(alone.At(x, y), strip.At(cell * side + x, y))
+                                << int(glyph) << " at " << side << ", cell " << cell << " at " << x
+                                << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(GlyphStrips, NoTwoSymbolsAreAlike) {
     std::vector<art::Image> strips;
     for (art::Glyph glyph : art::AllGlyphs) {
@@ -68,6 +95,50 @@ TEST(GlyphStrips, NoTwoSymbolsAreAlike) {
             }
             EXPECT_GT(different, 100) << i << " and " << j;
         }
+    }
+}
+
+// Cover samples a pixel only where the edge may pass, trusting every shape to be
+// a distance that changes no more than the point moves. Each kind of shape and
+// each way of combining them must give what sampling every pixel gives.
+TEST(Coverage, IsExactlyWhatSamplingEveryPixelGives) {
+    const auto sampled = [](int side, const art::Shape& shape) {
+        std::vector<double> values;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                double sum = 0;
+                for (int sy = 0; sy < 4; ++sy) {
+                    for (int sx = 0; sx < 4; ++sx) {
+                        const double d = shape({x + (sx + 0.5) / 4, y + (sy + 0.5) / 4});
+                        sum += std::clamp(0.5 - d * 4, 0.0, 1.0);
+                    }
+                }
+                values.push_back(sum / 16);
+            }
+        }
+        return values;
+    };
+    using namespace art;
+    const Shape star = Star({20, 17}, 12, 4.5, 5);
+    const Shape shapes[] = {
+        Circle({20.3, 19.6}, 13.2),
+        Box({19, 21}, 11, 6.5, 2.5),
+        Capsule({5, 7}, {33, 30}, 2.1),
+        Polyline({{4, 30}, {14, 6}, {24, 30}, {35, 8}}, 1.8),
+        Arc({20, 20}, 12.5, 140, 410, 1.7),
+        Polygon({{3, 3}, {36, 9}, {18, 17}, {30, 35}, {6, 28}}),
+        star,
+        Union({Circle({12, 12}, 7), Box({26, 26}, 8, 5), Capsule({5, 34}, {34, 5}, 1.2)}),
+        Intersection(Circle({20, 20}, 15), Box({28, 20}, 10, 17)),
+        Subtract(Box({20, 20}, 15, 15, 4), Circle({24, 17}, 8.5)),
+        Grow(star, 1.6),
+        Outline(Box({20, 20}, 14, 10, 3), 3.6),
+        Rotate(Box({20, 20}, 13, 4), {20, 20}, 33),
+        Translate(star, {2.7, -1.3}),
+        Magnify(Subtract(Circle({10, 10}, 8), Circle({14, 8}, 6)), 1.9),
+    };
+    for (std::size_t i = 0; i < std::size(shapes); ++i) {
+        EXPECT_EQ(Cover(40, 40, shapes[i]).Values, sampled(40, shapes[i])) << "shape " << i;
     }
 }
 

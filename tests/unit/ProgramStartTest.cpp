@@ -95,6 +95,31 @@ TEST_F(ProgramStart, FirstStartDocksAToolWindowAtTheLeftWithTheDefaults) {
     EXPECT_EQ(hotKey->second, (sys::HotKey{.Control = true, .Alt = true, .Key = sys::Key::F5}));
 }
 
+// The shell may be slow to take a new icon, and the shortcut needs COM: both
+// come once the toolbar is on screen, and never after the program's end.
+TEST_F(ProgramStart, TrayIconAndShortcutComeOnceTheToolbarIsOnScreen) {
+    const std::wstring shortcut = L"C:\\Users\\ana\\Startup\\Orvalis.lnk";
+    ASSERT_TRUE(program.Start());
+    EXPECT_FALSE(platform.TrayIcons().at(0).Visible);
+    EXPECT_FALSE(fakes.Links.Shortcuts.contains(shortcut));
+    program.Run();
+    EXPECT_TRUE(Toolbar().Visible);
+    EXPECT_TRUE(platform.TrayIcons().at(0).Visible);
+    EXPECT_TRUE(fakes.Links.Shortcuts.contains(shortcut));
+
+    toolkit::HeadlessPlatform otherPlatform;
+    sys::FakeSystem otherFakes;
+    otherFakes.Folders = fakes.Folders;
+    otherFakes.Files.Directories.insert(Documents);
+    sys::System otherSystem = otherFakes.View();
+    Program other(otherPlatform, otherSystem);
+    ASSERT_TRUE(other.Start());
+    other.End();
+    otherPlatform.ProcessPendingMessages();
+    EXPECT_FALSE(otherPlatform.TrayIcons().at(0).Visible);
+    EXPECT_FALSE(otherFakes.Links.Shortcuts.contains(shortcut));
+}
+
 TEST_F(ProgramStart, SettingsWindowIsMadeWhenFirstShownAndOwnedByTheToolbar) {
     Started();
     ASSERT_EQ(platform.WindowsInCreationOrder().size(), 1u); // the toolbar alone at start

@@ -21,16 +21,21 @@ using toolkit::MouseButton;
 
 constexpr Color Background = Rgb(230, 230, 230);
 
-// A strip whose every pixel says where it came from: red tells the cell,
-// green and blue the column and row inside it.
-toolkit::Bitmap MarkedStrip(int cells, int size = 55) {
-    toolkit::Bitmap strip(cells * size, size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < cells * size; ++x) {
-            strip.SetPixel(x, y, Rgb(std::uint8_t(20 + 50 * (x / size)), x % size, y));
+// Cells whose every pixel says where it came from: red tells the cell, green
+// and blue the column and row inside it. Each cell drawn is logged.
+GlyphCells MarkedCells(int count, int side = 55, std::vector<int>* drawn = nullptr) {
+    return GlyphCells(count, side, [side, drawn](int cell) {
+        if (drawn) {
+            drawn->push_back(cell);
         }
-    }
-    return strip;
+        toolkit::Bitmap picture(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                picture.SetPixel(x, y, Rgb(std::uint8_t(20 + 50 * cell), x, y));
+            }
+        }
+        return picture;
+    });
 }
 
 struct GlyphPixel {
@@ -56,7 +61,7 @@ protected:
         platform.ProcessPendingMessages();
     }
 
-    // A button like the toolbar's: flat, glyph centred, a four-cell strip.
+    // A button like the toolbar's: flat, glyph centred, four cells.
     RoundGlyphButton& Add(toolkit::Bounds bounds, toolkit::Form* parent = nullptr) {
         buttons.push_back(std::make_unique<RoundGlyphButton>());
         RoundGlyphButton& button = *buttons.back();
@@ -65,7 +70,7 @@ protected:
         button.SetFlat(true);
         button.SetAlignment(HorizontalAlignment::Center);
         button.SetLayout(GlyphPlacement::Center);
-        button.SetGlyph(MarkedStrip(4));
+        button.SetGlyph(MarkedCells(4));
         platform.ProcessPendingMessages();
         return button;
     }
@@ -206,7 +211,7 @@ TEST_F(RoundGlyphButtonTest, TheBevelIsLitTopLeftWhenUpShadedTopLeftWhenDownAndA
     };
     for (const BevelCase& c : cases) {
         RoundGlyphButton& button = Add({10, 10, 100, 24});
-        button.SetGlyph(MarkedStrip(4, 16));
+        button.SetGlyph(MarkedCells(4, 16));
         button.SetGroupIndex(1);
         button.SetLightColor(Light);
         button.SetShadowColor(Shadow);
@@ -394,11 +399,13 @@ TEST_F(RoundGlyphButtonTest, ChangesRepaintAtOnceWhenOpaqueAndLaterWhenTranspare
 TEST_F(RoundGlyphButtonTest, TheGlyphSetsItsCellCountAndAnEmptyOneDrawsNothing) {
     RoundGlyphButton& button = Add({10, 10, 55, 55});
     EXPECT_EQ(button.CellCount(), 4);
-    button.SetGlyph(MarkedStrip(2));
+    button.SetGlyph(MarkedCells(2));
     EXPECT_EQ(button.CellCount(), 2);
-    button.SetGlyph(toolkit::Bitmap(220, 0));
-    EXPECT_EQ(button.CellCount(), 0);
-    button.SetGlyph(toolkit::Bitmap());
+    std::vector<int> drawn;
+    button.SetGlyph(MarkedCells(4, 0, &drawn));
+    EXPECT_EQ(button.CellCount(), 4);
+    EXPECT_TRUE(drawn.empty());
+    button.SetGlyph(GlyphCells());
     EXPECT_EQ(button.CellCount(), 0);
     for (int y = 10; y < 65; ++y) {
         for (int x = 10; x < 65; ++x) {
@@ -407,9 +414,39 @@ TEST_F(RoundGlyphButtonTest, TheGlyphSetsItsCellCountAndAnEmptyOneDrawsNothing) 
     }
 }
 
-TEST_F(RoundGlyphButtonTest, AStateWhoseCellTheStripLacksShowsTheNormalCell) {
+// Two buttons sharing one glyph, as the toolbar's buttons share the cache's: a
+// cell is drawn once, when the first state that needs it shows, and what one
+// button shows does not change the other's picture.
+TEST_F(RoundGlyphButtonTest, SharedCellsAreDrawnOnceWhenAStateFirstShowsThem) {
+    std::vector<int> drawn;
+    const GlyphCells glyph = MarkedCells(4, 55, &drawn);
+    RoundGlyphButton& a = Add({10, 10, 55, 55});
+    RoundGlyphButton& b = Add({80, 10, 55, 55});
+    a.SetGlyph(glyph);
+    b.SetGlyph(glyph);
+    platform.ProcessPendingMessages();
+    EXPECT_EQ(drawn, std::vector<int>{0});
+
+    Move(30, 30);
+    Down(30, 30);
+    EXPECT_EQ(CellOf(a), 2);
+    EXPECT_EQ(CellOf(b), 0);
+    Up(30, 30);
+    Move(100, 30);
+    EXPECT_EQ(CellOf(a), 0);
+    EXPECT_EQ(CellOf(b), 1);
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2}));
+
+    b.SetEnabled(false);
+    platform.ProcessPendingMessages();
+    EXPECT_EQ(CellOf(b), 3);
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(&glyph.Cell(3), &b.Glyph().Cell(3));
+}
+
+TEST_F(RoundGlyphButtonTest, AStateWhoseCellTheGlyphLacksShowsTheNormalCell) {
     RoundGlyphButton& button = Add({10, 10, 55, 55});
-    button.SetGlyph(MarkedStrip(2));
+    button.SetGlyph(MarkedCells(2));
     button.SetEnabled(false);
     platform.ProcessPendingMessages();
     EXPECT_EQ(CellOf(button), 0);
@@ -419,9 +456,11 @@ TEST_F(RoundGlyphButtonTest, AStateWhoseCellTheStripLacksShowsTheNormalCell) {
     EXPECT_EQ(CellOf(button), 1);
 }
 
-TEST_F(RoundGlyphButtonTest, AToolbarStripShowsEachStateInItsInk) {
+TEST_F(RoundGlyphButtonTest, AToolbarGlyphShowsEachStateInItsInk) {
     RoundGlyphButton& button = Add({10, 10, 55, 55});
-    button.SetGlyph(art::ToBitmap(art::DrawGlyphStrip(art::Glyph::ShutDown)));
+    button.SetGlyph(GlyphCells(4, 55, [](int cell) {
+        return art::ToBitmap(art::DrawGlyphCell(art::Glyph::ShutDown, cell));
+    }));
     EXPECT_EQ(button.CellCount(), 4);
     const auto ink = [](int cell) {
         const std::uint32_t c = art::GlyphInks[cell];

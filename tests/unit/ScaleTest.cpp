@@ -106,9 +106,10 @@ TEST(ScaledPrograms, EveryPlaceAndSizeFollowsTheDpi) {
         EXPECT_EQ(
             (toolkit::Bounds{settings.Left(), settings.Top(), settings.Width(), settings.Height()}),
             at.SettingsButton);
-        // Four cells drawn at the button's size, not a stretched 55-pixel strip.
-        EXPECT_EQ(settings.Glyph().Height(), at.SettingsButton.Height);
-        EXPECT_EQ(settings.Glyph().Width(), 4 * at.SettingsButton.Height);
+        // Four cells drawn at the button's size, not stretched 55-pixel ones.
+        EXPECT_EQ(settings.Glyph().Count(), 4);
+        EXPECT_EQ(settings.Glyph().Side(), at.SettingsButton.Height);
+        EXPECT_EQ(settings.Glyph().Cell(0).Width(), at.SettingsButton.Height);
         EXPECT_EQ(platform.TrayIcons().at(0).Icon.Width, at.TrayIcon);
 
         // The edge band reaches exactly to the toolbar's bottom row.
@@ -155,7 +156,7 @@ TEST_F(ScaledProgram, DpiChangeLaysOutBothWindowsAgainInEitherOrder) {
     EXPECT_EQ(switchAt144.Left, toolkit::Scale(144).Scaled(switchAt96.Left));
     EXPECT_EQ(switchAt144.Right - switchAt144.Left, 33);
     EXPECT_EQ(FirstField().Params.Font.Height, 23);
-    EXPECT_EQ(Bar().Button(Command::Mute).Glyph().Height(), 83);
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph().Cell(0).Height(), 83);
     EXPECT_EQ(platform.TrayIcons().at(0).Icon.Width, 24);
 
     platform.ChangeDpi(Bar().Handle(), 96, suggest(Bar(), 96));

@@ -411,15 +411,32 @@ TEST_F(Toolbar, CaptionFollowsThePointerWhileShowHintsIsOn) {
     EXPECT_TRUE(Texts().empty());
 }
 
+// A button's pointer-over cell is drawn when the pointer first comes over it,
+// and looks as the whole strip's cell always did.
+TEST_F(Toolbar, APointerOverCellFirstDrawnOnHoverIsTheStripsCell) {
+    Start();
+    MoveOver(Command::LockStation);
+    const art::Image strip = art::DrawGlyphStrip(art::Glyph::LockStation);
+    const RoundGlyphButton& button = Bar().Button(Command::LockStation);
+    for (int y = 0; y < 55; ++y) {
+        for (int x = 0; x < 54; ++x) { // the cell lies one pixel in: its last column is cut
+            const std::uint32_t p = strip.At(55 + x, y);
+            ASSERT_EQ(platform.Pixel(Id(), button.Left() + 1 + x, button.Top() + y),
+                      Rgb(std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)))
+                << x << "," << y;
+        }
+    }
+}
+
 TEST_F(Toolbar, MuteTwiceSwapsTheGlyphAndBothCaptions) {
     Start();
-    const toolkit::Bitmap speaker = art::ToBitmap(art::DrawGlyphStrip(art::Glyph::Speaker));
-    const toolkit::Bitmap muted = art::ToBitmap(art::DrawGlyphStrip(art::Glyph::SpeakerMuted));
-    EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), speaker);
+    const toolkit::Bitmap speaker = art::ToBitmap(art::DrawGlyphCell(art::Glyph::Speaker, 0));
+    const toolkit::Bitmap muted = art::ToBitmap(art::DrawGlyphCell(art::Glyph::SpeakerMuted, 0));
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph().Cell(0), speaker);
 
     Click(Command::Mute);
     EXPECT_TRUE(program.Session.Muted);
-    EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), muted);
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph().Cell(0), muted);
     EXPECT_EQ(Bar().Button(Command::Mute).CellCount(), 4);
     EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Unmute");
     EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Unmute");
@@ -427,7 +444,7 @@ TEST_F(Toolbar, MuteTwiceSwapsTheGlyphAndBothCaptions) {
 
     ChooseMenuItem(Command::Mute); // the item does the same
     EXPECT_FALSE(program.Session.Muted);
-    EXPECT_EQ(Bar().Button(Command::Mute).Glyph(), speaker);
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph().Cell(0), speaker);
     EXPECT_EQ(Bar().CaptionLabel(Command::Mute).Caption(), L"Mute");
     EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Mute");
 }
@@ -448,8 +465,8 @@ TEST_F(Toolbar, MuteShowsTheDevicesOwnStateWhereTheSystemTellsIt) {
     EXPECT_FALSE(program.Session.Muted); // not before the message loop runs
     platform.ProcessPendingMessages();
     EXPECT_TRUE(program.Session.Muted);
-    EXPECT_EQ(Bar().Button(Command::Mute).Glyph(),
-              art::ToBitmap(art::DrawGlyphStrip(art::Glyph::SpeakerMuted)));
+    EXPECT_EQ(Bar().Button(Command::Mute).Glyph().Cell(0),
+              art::ToBitmap(art::DrawGlyphCell(art::Glyph::SpeakerMuted, 0)));
     EXPECT_EQ(Bar().MenuItem(Command::Mute).Caption, L"Unmute");
 
     // The key again now unmutes: the press follows the device, not the last press.

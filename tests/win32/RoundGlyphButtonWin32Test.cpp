@@ -18,14 +18,8 @@ constexpr Color Background = Rgb(230, 230, 230);
 constexpr Color CellColours[] = {Rgb(200, 0, 0), Rgb(0, 160, 0), Rgb(0, 0, 220), Rgb(220, 200, 0)};
 
 // Four solid 55 x 55 cells, one colour each.
-toolkit::Bitmap SolidCells() {
-    toolkit::Bitmap strip(220, 55);
-    for (int y = 0; y < 55; ++y) {
-        for (int x = 0; x < 220; ++x) {
-            strip.SetPixel(x, y, CellColours[x / 55]);
-        }
-    }
-    return strip;
+GlyphCells SolidCells() {
+    return GlyphCells(4, 55, [](int cell) { return toolkit::Bitmap(55, 55, CellColours[cell]); });
 }
 
 class RoundGlyphButtonWin32 : public testing::Test {

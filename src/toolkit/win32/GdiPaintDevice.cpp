@@ -1,7 +1,5 @@
 #include "toolkit/win32/GdiPaintDevice.h"
 
-#include <vector>
-
 #include "win32/ScopedHandles.h"
 
 namespace toolkit {
@@ -50,11 +48,6 @@ void GdiPaintDevice::DrawLine(Point from, Point to, Color color) {
 }
 
 void GdiPaintDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
-    std::vector<DWORD> bits;
-    bits.reserve(bitmap.Pixels().size());
-    for (Color c : bitmap.Pixels()) {
-        bits.push_back(DWORD(RedOf(c)) << 16 | DWORD(GreenOf(c)) << 8 | BlueOf(c));
-    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = bitmap.Width();
@@ -63,7 +56,7 @@ void GdiPaintDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     ::StretchDIBits(dc_, at.X, at.Y, bitmap.Width(), bitmap.Height(), 0, 0, bitmap.Width(),
-                    bitmap.Height(), bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                    bitmap.Height(), bitmap.Pixels().data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 Size GdiPaintDevice::TextExtent(const Font& font, const std::wstring& text) {

@@ -55,18 +55,22 @@ void Win32TrayIcon::RegisterWindowClass() {
     ::RegisterClassExW(&windowClass);
 }
 
-Win32TrayIcon::Win32TrayIcon(TrayIconEvents& events) : events_(events) {
-    // A hidden top-level window, not a message-only one: only top-level windows
-    // hear the shell's broadcast that it has restarted.
-    window_.reset(::CreateWindowExW(0, ClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                    ::GetModuleHandleW(nullptr), nullptr));
-    ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
-}
+Win32TrayIcon::Win32TrayIcon(TrayIconEvents& events) : events_(events) {}
 
 Win32TrayIcon::~Win32TrayIcon() {
     SetVisible(false);
     ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+}
+
+// Made with the first add, so that a start which shows the icon once the
+// toolbar is on screen makes no window for it before. A hidden top-level
+// window, not a message-only one: only top-level windows hear the shell's
+// broadcast that it has restarted.
+void Win32TrayIcon::MakeWindow() {
+    window_.reset(::CreateWindowExW(0, ClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                    ::GetModuleHandleW(nullptr), nullptr));
+    ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
 }
 
 NOTIFYICONDATAW Win32TrayIcon::Data(UINT flags) const {
@@ -84,6 +88,9 @@ NOTIFYICONDATAW Win32TrayIcon::Data(UINT flags) const {
 // A busy shell may report a failed add yet show the icon: a modify that
 // succeeds says it is there.
 void Win32TrayIcon::Add() {
+    if (!window_) {
+        MakeWindow();
+    }
     NOTIFYICONDATAW data = Data(NIF_MESSAGE | NIF_ICON | NIF_TIP);
     if (::Shell_NotifyIconW(NIM_ADD, &data) || ::Shell_NotifyIconW(NIM_MODIFY, &data)) {
         ::KillTimer(window_.get(), RetryTimerId);

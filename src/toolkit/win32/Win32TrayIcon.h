@@ -12,11 +12,11 @@
 namespace toolkit {
 
 // A notification-area icon with a hidden window of its own for the shell's
-// messages. It adds itself again when the shell restarts, tries again every
-// second while the shell is not ready to take it (as early in a sign-in), and
-// opens its menu the way the shell expects, so that a click elsewhere closes it.
-// Where the shell knows version 4 of the icon protocol, Enter, Space and the
-// menu key on the icon open the menu at the icon.
+// messages, made when the icon is first shown. It adds itself again when the shell restarts, tries
+// again every second while the shell is not ready to take it (as early in a sign-in), and opens its
+// menu the way the shell expects, so that a click elsewhere closes it. Where the shell knows
+// version 4 of the icon protocol, Enter, Space and the menu key on the icon open the menu at the
+// icon.
 class Win32TrayIcon : public NativeTrayIcon {
 public:
     explicit Win32TrayIcon(TrayIconEvents& events);
@@ -35,6 +35,7 @@ private:
                                        LPARAM lParam) noexcept;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     NOTIFYICONDATAW Data(UINT flags) const;
+    void MakeWindow();
     void Add();
     void RequestMenu(std::optional<POINT> at);
 
