@@ -59,7 +59,9 @@ Win32TrayIcon::Win32TrayIcon(TrayIconEvents& events) : events_(events) {}
 
 Win32TrayIcon::~Win32TrayIcon() {
     SetVisible(false);
-    ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+    if (window_) {
+        ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+    }
 }
 
 // Made with the first add, so that a start which shows the icon once the
