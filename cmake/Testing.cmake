@@ -21,3 +21,15 @@ function(orvalis_add_test)
             TIMEOUT 300)
     endif()
 endfunction()
+
+# orvalis_fake_powrprof(source): the power-profile library's test stand-in, powrprof.dll.
+function(orvalis_fake_powrprof source)
+    add_library(fake_powrprof SHARED ${source})
+    set_target_properties(fake_powrprof PROPERTIES PREFIX "")
+    target_include_directories(fake_powrprof PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        # Its calls are stdcall, which the 32-bit linker exports as "Name@bytes": the
+        # program looks them up by the plain name, as in the system's library.
+        target_link_options(fake_powrprof PRIVATE -Wl,--kill-at)
+    endif()
+endfunction()
