@@ -60,9 +60,9 @@ std::string Fixture(const std::string& name) {
     return ReadFileBytes(WindowsPath(std::string(ORVALIS_PLANS_FIXTURES) + "/" + name));
 }
 
+// As Windows compares paths, without regard to case; through a call XP has too.
 bool SamePath(const std::wstring& a, const std::wstring& b) {
-    return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                  static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+    return _wcsicmp(a.c_str(), b.c_str()) == 0;
 }
 
 std::wstring OwnPath() {
@@ -345,10 +345,10 @@ TEST_F(PlansWin32Runner, ACommandStillRunningAtTheLimitIsEndedAndGivesNothing) {
     for (const Case& c : cases) {
         SetEnvironment(c.behaviour, L"1");
         sys::Win32ConsoleRunner limited(c.limit);
-        const ULONGLONG start = ::GetTickCount64();
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(limited.RunCommandCapture(powercfg::List(), {}).empty()) << c.behaviour;
         // Generous, yet well within the two minutes: it ended, and did not wait them out.
-        EXPECT_LT(::GetTickCount64() - start, 60000u) << c.behaviour;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1)) << c.behaviour;
         SetEnvironment(c.behaviour, L"");
 
         const std::vector<PowercfgRun> runs = ReadRuns(log);
@@ -417,14 +417,14 @@ TEST_F(PlansWin32Runner, ACommandRunningWhenStopIsRequestedIsEndedAndGivesNothin
     SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"1");
     sys::Win32ConsoleRunner patient(std::chrono::minutes(2));
     std::stop_source stop;
-    const ULONGLONG start = ::GetTickCount64();
+    const auto start = std::chrono::steady_clock::now();
     std::future<std::wstring> run = std::async(std::launch::async, [&] {
         return patient.RunCommandCapture(powercfg::List(), stop.get_token());
     });
     ASSERT_TRUE(RunsLogged(log, 1)); // under way, however slowly Wine starts it
     stop.request_stop();
     EXPECT_TRUE(run.get().empty());
-    EXPECT_LT(::GetTickCount64() - start, 60000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
     SetEnvironment(L"ORVALIS_POWERCFG_HANG", L"");
 
     const std::vector<PowercfgRun> runs = ReadRuns(log);
@@ -625,13 +625,14 @@ TEST(PlansWin32OsVersion, IsTheVersionTheSystemReports) {
         int code;
     };
     const Case cases[] = {
-        {L"winxp64", 52}, {L"vista", 60}, {L"win7", 61}, {L"win81", 63}, {L"win10", 100},
+        {L"winxp", 51}, {L"winxp64", 52}, {L"vista", 60},
+        {L"win7", 61},  {L"win81", 63},   {L"win10", 100},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProbeOsVersion(c.version), c.code) << c.version;
     }
     const int own = sys::Win32OsVersion().OsVersionCode();
-    EXPECT_GE(own, 60); // a 64-bit Wine prefix reports Windows 7 or later
+    EXPECT_GE(own, 60); // either test prefix reports Windows 7 or later
 }
 
 } // namespace
