@@ -277,7 +277,6 @@ TEST_F(Toolbar, CountdownAlreadyRunningWhenAutoHideGoesOffStillRunsOut) {
     Start();
     Click(Command::Settings);
     platform.PointerLeave(Id());
-    program.Session.AutoHide.PointerLeft();
     program.Session.Options.AutoHide = false; // switched off in the settings window
     platform.Advance(RunOut);
     EXPECT_FALSE(SettingsForm().Visible());
