@@ -24,7 +24,9 @@ run_commands() { # what: click each of the grid indices given after it
         else
             choose_menu_item "$index"
         fi
-        sleep 0.5
+        # Longer than the double-click time, 500 ms: two presses of one button
+        # within it are a double click, which runs its command once.
+        sleep 0.6
     done
 }
 
