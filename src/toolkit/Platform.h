@@ -206,11 +206,11 @@ public:
     virtual std::unique_ptr<NativeTimer> CreateNativeTimer(std::function<void()> onTick) = 0;
     virtual std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) = 0;
 
-    // Dispatches messages until `terminated` says so. The headless back end
+    // Dispatches messages until `terminated` says so, checked after each one,
+    // or until a quit message comes, which it takes. The headless back end
     // returns as soon as nothing is pending: a test drives the rest.
     virtual void RunLoop(const std::function<bool()>& terminated) = 0;
     virtual void ProcessPendingMessages() = 0;
-    virtual void PostQuit() = 0;
     // Asks the main thread to call the handler given to SetWakeHandler soon.
     virtual void WakeMainThread() = 0;
     virtual void SetWakeHandler(std::function<void()> handler) = 0;

@@ -147,7 +147,6 @@ public:
     // meanwhile would; a test sets it to act in the middle of a handler.
     std::function<void()> WhileProcessingMessages;
     std::uint64_t Now() const { return now_; }
-    bool QuitPosted() const { return quitPosted_; }
     std::wstring ExecutablePathForTest = L"C:\\Program Files\\Orvalis\\Orvalis.exe";
 
     // Platform.
@@ -158,7 +157,6 @@ public:
     std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) override;
     void RunLoop(const std::function<bool()>& terminated) override;
     void ProcessPendingMessages() override;
-    void PostQuit() override { quitPosted_ = true; }
     void WakeMainThread() override;
     void SetWakeHandler(std::function<void()> handler) override;
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
@@ -197,7 +195,6 @@ private:
     std::map<int, TimerRecord> timers_;
     int nextTimer_ = 1;
     std::uint64_t now_ = 0;
-    bool quitPosted_ = false;
     std::vector<ErrorBox> errorBoxes_;
     std::map<WindowId, ChildRecord> children_;
     WindowId focused_ = 0;

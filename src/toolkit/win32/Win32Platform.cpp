@@ -93,10 +93,6 @@ void Win32Platform::ProcessPendingMessages() {
     }
 }
 
-void Win32Platform::PostQuit() {
-    ::PostQuitMessage(0);
-}
-
 void Win32Platform::WakeMainThread() {
     ::PostMessageW(applicationWindow_.get(), WakeMessage, 0, 0);
 }

@@ -23,7 +23,6 @@ public:
     std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) override;
     void RunLoop(const std::function<bool()>& terminated) override;
     void ProcessPendingMessages() override;
-    void PostQuit() override;
     void WakeMainThread() override;
     void SetWakeHandler(std::function<void()> handler) override;
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
