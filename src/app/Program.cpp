@@ -36,10 +36,7 @@ bool Program::Start() {
     Application.Title = ProgramName;
     // The settings window is made when it is first shown.
     Toolbar = &Application.CreateForm<ToolbarWindow>(Session, system_);
-    Toolbar->OnSessionResumed = [this](toolkit::Component&) {
-        hotKeyAndHook_.Renew();
-        Toolbar->Commands().MachineResumed();
-    };
+    Toolbar->OnSessionResumed = [this](toolkit::Component&) { hotKeyAndHook_.Renew(); };
     Toolbar->OnUserResumed = [this](toolkit::Component&) { Toolbar->Commands().UserResumed(); };
     StartUp();
     return true;

@@ -217,6 +217,11 @@ public:
 
     virtual void ShowErrorBox(WindowId owner, const std::wstring& caption,
                               const std::wstring& text) = 0;
+    // The system's clock of input, in milliseconds, wrapping around: now, and
+    // when the message being handled was queued, so the moment of the press or
+    // key a handler runs for.
+    virtual std::uint32_t TickCount() const = 0;
+    virtual std::uint32_t MessageTime() const = 0;
     virtual std::wstring ExecutablePath() const = 0;
     // The top-level window the user's keys go to, 0 for none; setting it
     // activates that window.

@@ -243,10 +243,10 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
     // A stand-by after a resume that left the wake-up armed (a timer's or a
     // device's, not a person's) keeps its due time and goes down all the same.
     machine.fakes.Waitables.FailTimerSetting = false;
-    machine.commands.MachineResumed();
+    machine.platform.Advance(1000);
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 600; });
     machine.Run(&PowerCommands::StandBy);
-    machine.commands.MachineResumed();
+    machine.platform.Advance(1000);
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 60; });
     machine.fakes.Power.Calls.clear();
     machine.Run(&PowerCommands::StandBy);

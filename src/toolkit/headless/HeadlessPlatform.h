@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,12 @@ public:
     // meanwhile would; a test sets it to act in the middle of a handler.
     std::function<void()> WhileProcessingMessages;
     std::uint64_t Now() const { return now_; }
+    // Moves the virtual clock on while the main thread is held, as by a call
+    // that blocks it: the timer ticks that fall due meanwhile come at the next Advance.
+    void Hold(unsigned milliseconds) { now_ += milliseconds; }
+    // When the input injected from here on was queued, as the system stamps its
+    // messages; unset, the moment it is injected.
+    std::optional<std::uint64_t> InputQueuedAt;
     std::wstring ExecutablePathForTest = L"C:\\Program Files\\Orvalis\\Orvalis.exe";
 
     // Platform.
@@ -163,6 +170,10 @@ public:
                       const std::wstring& text) override;
     void Beep() override { ++beeps_; }
     int SmallIconSize(int dpi) const override { return Scale(dpi).Scaled(16); }
+    std::uint32_t TickCount() const override { return std::uint32_t(now_); }
+    std::uint32_t MessageTime() const override {
+        return std::uint32_t(InputQueuedAt.value_or(now_));
+    }
     std::wstring ExecutablePath() const override { return ExecutablePathForTest; }
     // Another program's window may be made the foreground one: ours then lose the focus.
     WindowId ForegroundWindow() const override { return foreground_; }

@@ -119,6 +119,14 @@ void Win32Platform::SetForegroundWindow(WindowId window) {
     ::SetForegroundWindow(reinterpret_cast<HWND>(window));
 }
 
+std::uint32_t Win32Platform::TickCount() const {
+    return ::GetTickCount();
+}
+
+std::uint32_t Win32Platform::MessageTime() const {
+    return std::uint32_t(::GetMessageTime());
+}
+
 std::wstring Win32Platform::ExecutablePath() const {
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {

@@ -27,6 +27,8 @@ public:
     void SetWakeHandler(std::function<void()> handler) override;
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
                       const std::wstring& text) override;
+    std::uint32_t TickCount() const override;
+    std::uint32_t MessageTime() const override;
     std::wstring ExecutablePath() const override;
     WindowId ForegroundWindow() const override;
     void SetForegroundWindow(WindowId window) override;
