@@ -183,7 +183,9 @@ TEST_F(ShellLinksWin32, AShortcutChangedByHandIsRewrittenAtTheNextStart) {
     };
     const std::wstring exe = programFolder.Path() + L"\\Orvalis.exe";
     const std::wstring shortcut = startup.Path() + L"\\Orvalis.lnk";
-    const ReadBack written{exe, programFolder.Path() + L"\\"};
+    ReadBack written;
+    written.Target = exe;
+    written.WorkingDirectory = programFolder.Path() + L"\\";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         CreateStartupShortcut(links, startup.Path(), exe);
