@@ -41,6 +41,7 @@ check_eq "an automatic resume" "$armed"$'\nWakeTimerCancelled\n'"$armed"$'\nSetS
 
 # Exit with the stand-by's wake-up still armed: nothing more is logged.
 press_exit() {
+    sleep 0.6 # apart from the last press by more than the double-click time
     read -r x y <<<"$(button_centre 11 "$top")"
     xdotool mousemove "$x" "$y" click 1
     wait "$ORVALIS_PID" && code=0 || code=$?
