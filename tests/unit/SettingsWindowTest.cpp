@@ -299,7 +299,7 @@ TEST_F(SettingsWindowTest, FilledFromTheSettingsAtCreation) {
 TEST_F(SettingsWindowTest, StoredDelaysShowAsHoursAndMinutesEvenInADisabledField) {
     session.Options.StandByWakeDelay = 5400;
     session.Options.HibernateWakeDelay = 59;
-    session.Draft = SettingsDraft::Of(session.Options); // as loaded from the file
+    session.Draft = SettingsDraft::Of(session.Options, L':'); // as loaded from the file
     Create({false, false});
     EXPECT_EQ(StandByWakeField().Text(), L"01:30");
     EXPECT_EQ(session.Draft.StandByWakeText, L"01:30");
@@ -313,7 +313,7 @@ TEST_F(SettingsWindowTest, StoredDelaysShowAsHoursAndMinutesEvenInADisabledField
 TEST_F(SettingsWindowTest, APageFirstShownLateHasItsFieldsAsIfMadeAtOnce) {
     session.Options.OpacityPercent = 45;
     session.Options.StandByWakeDelay = 5400;
-    session.Draft = SettingsDraft::Of(session.Options); // as loaded from the file
+    session.Draft = SettingsDraft::Of(session.Options, L':'); // as loaded from the file
     const Settings loaded = session.Options;
     Create();
     Show(); // Forced Actions
