@@ -143,6 +143,7 @@ bool MaskEdit::AllowsLeaving() {
         return true;
     }
     Refuse();
+    SetFocus(); // the error box took it
     return false;
 }
 

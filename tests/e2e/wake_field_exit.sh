@@ -2,8 +2,9 @@
 # A wake-up field left with an empty digit position holds up nothing outside the
 # settings window: Exit, clicked on the toolbar while the field has the focus,
 # ends the program at once, with no message, and the field is stored as it
-# stands (the empty position read as a blank). Under a Finnish locale the
-# fields show its time separator, ".".
+# stands (the empty position read as a blank). Within the window, a page is not
+# turned away from it. Under a Finnish locale the fields show its time
+# separator, ".".
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/toolbar_lib.sh"
 READ_EDIT_TEXTS=$2
@@ -38,7 +39,27 @@ xdotool key Home
 xdotool type --delay 50 0130
 xdotool key Home Delete # the first hour digit emptied
 sleep 0.3
-check_eq "the Stand By field" "_1.30" "$(wine "$READ_EDIT_TEXTS" Settings 2>/dev/null | head -1 | tr -d '\r')"
+field() {
+    wine "$READ_EDIT_TEXTS" Settings 2>/dev/null | head -1 | tr -d '\r'
+}
+check_eq "the Stand By field" "_1.30" "$(field)"
+
+# The Other Options tab is refused while the field is so: the message, then the
+# field still on view with the focus, so that what is typed next lands there.
+xdotool mousemove $((125 + 290)) $((top + 49)) click 1
+box=$(wait_message_box)
+xdotool key Return
+for _ in $(seq 50); do
+    [[ -z "$(xdotool search --onlyvisible --name '^Orvalis$' 2>/dev/null | grep -x "$box")" ]] && break
+    sleep 0.1
+done
+sleep 0.3
+xdotool type --delay 50 2
+sleep 0.3
+check_eq "typed into the field on view" "21.30" "$(field)"
+xdotool key Home Delete
+sleep 0.3
+check_eq "the Stand By field again" "_1.30" "$(field)"
 
 started=$SECONDS
 xdotool mousemove 92 $((top + 387)) click 1 # the Exit button
