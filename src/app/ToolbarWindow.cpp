@@ -41,8 +41,13 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, session::Toolbar
     OnCreate = [this](Component&) { FormCreate(); };
     OnShow = [this](Component&) { FormShow(); };
     OnDestroy = [this](Component&) { FormDestroy(); };
-    OnMouseEnter = [this](Component&) { session_.AutoHide.PointerEntered(); };
-    OnMouseLeave = [this](Component&) { session_.AutoHide.PointerLeft(); };
+    OnWindowEnter = [this](Component&) {
+        session_.AutoHide.PointerEntered(session::PointerWindow::Toolbar);
+    };
+    OnWindowLeave = [this](Component&) {
+        session_.AutoHide.PointerLeft(session::PointerWindow::Toolbar);
+    };
+    OnMouseEnter = [this](Component&) { session_.AutoHide.Rewind(); };
     OnMouseMove = [this](Component&, toolkit::ShiftState, int, int) { session_.AutoHide.Start(); };
     OnHotKey = [this](Component&, int) { OnHotKeyPressed(); };
     OnKeyDown = [this](Component&, toolkit::Key key, toolkit::ShiftState shift) {
@@ -102,15 +107,12 @@ void ToolbarWindow::BuildCommandSurface() {
         caption.SetTransparent(true);
         caption.Font = {L"Tahoma", 12};
 
-        button.OnMouseEnter = [this](Component&) { session_.AutoHide.PointerEntered(); };
+        button.OnMouseEnter = [this](Component&) { session_.AutoHide.Rewind(); };
         button.OnMouseMove = [this, &caption](Component&, toolkit::ShiftState, int, int) {
             session_.AutoHide.Start();
             caption.SetVisible(session_.Options.ShowHints);
         };
-        button.OnMouseLeave = [this, &caption](Component&) {
-            caption.SetVisible(false);
-            session_.AutoHide.PointerLeft();
-        };
+        button.OnMouseLeave = [&caption](Component&) { caption.SetVisible(false); };
         button.OnClick = [this, command](Component&) { RunCommand(command); };
 
         toolkit::MenuItem& item = trayMenu_.Add(texts::Get(look.MenuCaption));
@@ -164,7 +166,6 @@ void ToolbarWindow::CreateParams(toolkit::CreateParams& params) {
 
 // The window's own part of start-up; the program runs the rest in its order.
 void ToolbarWindow::FormCreate() {
-    session_.AutoHide.PointerLeft();
     SetDoubleBuffered(true);
     session_.Muted = false;
     // Once the toolbar is on screen: the audio service is slow to reach.
@@ -258,13 +259,13 @@ void ToolbarWindow::SettingsToggle() {
     settingsWindow_->PlaceBesideOwner();
     GetApplication().ProcessMessages();
     settingsWindow_->Show();
-    session_.AutoHide.PointerEntered();
+    session_.AutoHide.AssumePointerInside();
 }
 
 void ToolbarWindow::OnTraySettingsClick() {
     SettingsToggle();
     if (!SettingsWindowVisible()) {
-        session_.AutoHide.PointerLeft();
+        session_.AutoHide.DropAssumedPointer();
     }
 }
 

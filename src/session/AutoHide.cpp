@@ -23,14 +23,18 @@ void AutoHide::Stop() {
     timer_.SetEnabled(false);
 }
 
-void AutoHide::PointerEntered() {
-    pointerInside_ = true;
-    remaining_ = FullCountdown;
+void AutoHide::PointerEntered(PointerWindow window) {
+    (window == PointerWindow::Toolbar ? overToolbar_ : overSettings_) = true;
 }
 
-void AutoHide::PointerMovedOver() {
-    pointerInside_ = true;
-    Start();
+void AutoHide::PointerLeft(PointerWindow window) {
+    (window == PointerWindow::Toolbar ? overToolbar_ : overSettings_) = false;
+    pointerAssumed_ = false;
+}
+
+void AutoHide::AssumePointerInside() {
+    pointerAssumed_ = true;
+    remaining_ = FullCountdown;
 }
 
 void AutoHide::Hold() {
@@ -46,7 +50,7 @@ void AutoHide::Release() {
 // A countdown that reaches 0 stops the timer before the toolbar acts, so a
 // tick that comes while the toolbar slides does not start a second slide.
 void AutoHide::Tick() {
-    if (pointerInside_ || held_) {
+    if (PointerInside() || held_) {
         return;
     }
     if (remaining_ > 0) {

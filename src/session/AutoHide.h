@@ -7,10 +7,14 @@
 
 namespace session {
 
+// The two windows whose pointer holds the countdown.
+enum class PointerWindow { Toolbar, Settings };
+
 // The toolbar's auto-hide countdown: 30 ticks of 100 ms that run while the
-// pointer is away from both windows. Either window holds it while the pointer
-// is over it; when it runs out, the toolbar hides the settings window and
-// slides away.
+// pointer is away from both windows. Each window says when the pointer comes
+// over it and when it has left it altogether; the pointer is inside while it is
+// over either, whatever order the two windows' reports come in. When the
+// countdown runs out, the toolbar hides the settings window and slides away.
 class AutoHide {
 public:
     static constexpr int FullCountdown = 30;
@@ -26,19 +30,23 @@ public:
     void Start();
     // The timer stops; the countdown keeps its count.
     void Stop();
-    // The pointer entered either window: the countdown holds, at full.
-    void PointerEntered();
-    // The pointer moved over the settings window.
-    void PointerMovedOver();
-    // The pointer left a window or one of its controls.
-    void PointerLeft() { pointerInside_ = false; }
+    // The countdown back at full, whether or not it runs.
+    void Rewind() { remaining_ = FullCountdown; }
+    // The pointer came over one of the windows, or left it altogether.
+    void PointerEntered(PointerWindow window);
+    void PointerLeft(PointerWindow window);
+    // The settings window opened under the user's hand, from its button or the
+    // tray menu: the countdown holds, at full, as though the pointer were over it,
+    // until the pointer next leaves either window or the assumption is dropped.
+    void AssumePointerInside();
+    void DropAssumedPointer() { pointerAssumed_ = false; }
     // Something of either window that lies outside both is in use (an open
     // drop-down list): the countdown holds, at full, until it is released.
     void Hold();
     void Release();
 
     bool Running() const { return timer_.Enabled(); }
-    bool PointerInside() const { return pointerInside_; }
+    bool PointerInside() const { return overToolbar_ || overSettings_ || pointerAssumed_; }
     int Remaining() const { return remaining_; }
 
 private:
@@ -46,7 +54,9 @@ private:
 
     const settings::Settings& options_;
     toolkit::Timer timer_;
-    bool pointerInside_ = false;
+    bool overToolbar_ = false;
+    bool overSettings_ = false;
+    bool pointerAssumed_ = false;
     bool held_ = false;
     int remaining_ = 0;
 };

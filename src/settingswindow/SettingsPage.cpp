@@ -7,16 +7,13 @@
 namespace settingswindow {
 
 void TrackPointer(toolkit::GraphicControl& control, session::AutoHide& autoHide) {
-    control.OnMouseEnter = [&autoHide](toolkit::Component&) { autoHide.PointerEntered(); };
     control.OnMouseMove = [&autoHide](toolkit::Component&, toolkit::ShiftState, int, int) {
-        autoHide.PointerMovedOver();
+        autoHide.Start();
     };
-    control.OnMouseLeave = [&autoHide](toolkit::Component&) { autoHide.PointerLeft(); };
 }
 
 void TrackPointer(toolkit::ChildControl& control, session::AutoHide& autoHide) {
-    control.OnMouseOver = [&autoHide](toolkit::Component&) { autoHide.PointerMovedOver(); };
-    control.OnMouseLeave = [&autoHide](toolkit::Component&) { autoHide.PointerLeft(); };
+    control.OnMouseOver = [&autoHide](toolkit::Component&) { autoHide.Start(); };
 }
 
 SettingsPage::SettingsPage(toolkit::Form& window, session::AutoHide& autoHide)

@@ -17,9 +17,8 @@ struct FocusStop {
     SwitchPicture* Picture = nullptr;
 };
 
-// Every control over the settings window holds the auto-hide countdown:
-// entering it holds, moving over it restarts, leaving it lets go until the
-// pointer is seen over the window again.
+// Every movement over a control of the settings window restarts the auto-hide
+// countdown; the window itself says whether the pointer is over it at all.
 void TrackPointer(toolkit::GraphicControl& control, session::AutoHide& autoHide);
 void TrackPointer(toolkit::ChildControl& control, session::AutoHide& autoHide);
 

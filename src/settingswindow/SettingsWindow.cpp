@@ -59,11 +59,14 @@ SettingsWindow::SettingsWindow(toolkit::Application& application, session::Toolb
         FormKeyDown(key, shift);
     };
     session::AutoHide& autoHide = session_.AutoHide;
-    OnMouseEnter = [&autoHide](Component&) { autoHide.PointerEntered(); };
-    OnMouseMove = [&autoHide](Component&, toolkit::ShiftState, int, int) {
-        autoHide.PointerMovedOver();
+    OnWindowEnter = [&autoHide](Component&) {
+        autoHide.PointerEntered(session::PointerWindow::Settings);
     };
-    OnMouseLeave = [&autoHide](Component&) { autoHide.PointerLeft(); };
+    OnWindowLeave = [&autoHide](Component&) {
+        autoHide.PointerLeft(session::PointerWindow::Settings);
+    };
+    OnMouseEnter = [&autoHide](Component&) { autoHide.Rewind(); };
+    OnMouseMove = [&autoHide](Component&, toolkit::ShiftState, int, int) { autoHide.Start(); };
     session_.OpacityApplied.push_back(
         [this](settings::Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
 
@@ -128,15 +131,15 @@ void SettingsWindow::BuildFrame() {
         TrackPointer(tab, autoHide);
         // The tab under the pointer lights up; it goes dark again on leaving
         // unless its page is on view.
+        tab.Cursor = toolkit::Cursor::Hand;
         tab.OnMouseMove = [this, &autoHide, &tab](Component&, toolkit::ShiftState, int, int) {
-            autoHide.PointerMovedOver();
+            autoHide.Start();
             if (tab.Font.Color != SelectedTabInk()) {
                 tab.Font.Color = SelectedTabInk();
                 tab.Invalidate();
             }
         };
-        tab.OnMouseLeave = [this, &autoHide, &tab, page](Component&) {
-            autoHide.PointerLeft();
+        tab.OnMouseLeave = [this, &tab, page](Component&) {
             if (CurrentPage != page && tab.Font.Color != NormalTabInk()) {
                 tab.Font.Color = NormalTabInk();
                 tab.Invalidate();

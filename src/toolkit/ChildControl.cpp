@@ -66,6 +66,9 @@ void ChildControl::SetVisible(bool visible) {
     } else if (visible && parent_) {
         parent_->ChildShown(*this);
     }
+    if (!visible && parent_) {
+        parent_->PointerOnChild(*this, false); // no leave comes from a hidden window
+    }
 }
 
 void ChildControl::SetEnabled(bool enabled) {
@@ -125,6 +128,9 @@ void ChildControl::FocusChanged(FocusChange change) {
 }
 
 void ChildControl::PointerMoved() {
+    if (parent_) {
+        parent_->PointerOnChild(*this, true);
+    }
     if (OnMouseOver) {
         Fire([&] { OnMouseOver(*this); });
     }
@@ -133,6 +139,9 @@ void ChildControl::PointerMoved() {
 void ChildControl::PointerLeft() {
     if (OnMouseLeave) {
         Fire([&] { OnMouseLeave(*this); });
+    }
+    if (parent_) {
+        parent_->PointerOnChild(*this, false);
     }
 }
 

@@ -97,6 +97,11 @@ void Form::SetVisible(bool visible) {
         window_->SetVisible(visible_);
     }
     if (!visible) {
+        // A hidden window has no pointer over it, whatever the system still reports.
+        pointer_.WindowHidden();
+        if (pointerOnChild_) {
+            PointerOnChild(*pointerOnChild_, false);
+        }
         Fire(OnHide);
     }
 }
@@ -194,6 +199,9 @@ void Form::ChildShown(ChildControl& child) {
 
 void Form::RemoveChild(ChildControl& child) {
     std::erase(children_, &child);
+    if (pointerOnChild_ == &child) {
+        pointerOnChild_ = nullptr;
+    }
 }
 
 void Form::FocusWindow() {
@@ -258,6 +266,28 @@ void Form::CapturePointer(bool on) {
     }
 }
 
+void Form::PointerOnSurface(bool on) {
+    const bool wasOver = PointerOver();
+    pointerOnSurface_ = on;
+    ShowPointerOver(wasOver);
+}
+
+void Form::PointerOnChild(ChildControl& child, bool on) {
+    const bool wasOver = PointerOver();
+    if (on) {
+        pointerOnChild_ = &child;
+    } else if (pointerOnChild_ == &child) {
+        pointerOnChild_ = nullptr;
+    }
+    ShowPointerOver(wasOver);
+}
+
+void Form::ShowPointerOver(bool wasOver) {
+    if (PointerOver() != wasOver) {
+        Fire(PointerOver() ? OnWindowEnter : OnWindowLeave);
+    }
+}
+
 void Form::MouseEnter() {
     Fire(OnMouseEnter);
 }
@@ -286,6 +316,11 @@ void Form::ButtonReleased(MouseButton button, ShiftState shift, Point at) {
 
 void Form::PointerLeft() {
     pointer_.Left();
+}
+
+Cursor Form::CursorAt(Point at) {
+    const GraphicControl* control = ControlAt(at);
+    return control && control->Enabled() ? control->Cursor : Cursor::Arrow;
 }
 
 void Form::CaptureLost(std::optional<Point> pointer) {

@@ -105,6 +105,13 @@ public:
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
     MouseMoveEvent OnMouseMove;
+    // The pointer came over the window at all (its surface, a windowless control
+    // or a child control), or left it altogether. Moving between the window's
+    // parts is neither; a press held on a control keeps the pointer the window's
+    // until its release, and hiding the window ends it.
+    NotifyEvent OnWindowEnter;
+    NotifyEvent OnWindowLeave;
+    bool PointerOver() const { return pointerOnSurface_ || pointerOnChild_; }
     // Tab, Escape and Ctrl+PageUp / PageDown from anywhere in the window, and any key while the
     // window itself has the focus.
     KeyEvent OnKeyDown;
@@ -162,6 +169,10 @@ private:
     void InvalidateRect(const Rect& area);
     void PaintControlNow(GraphicControl& control);
     void CapturePointer(bool on);
+    // What the pointer dispatch and the child controls say of the pointer.
+    void PointerOnSurface(bool on);
+    void PointerOnChild(ChildControl& child, bool on);
+    void ShowPointerOver(bool wasOver);
     void MouseEnter();
     void MouseLeave();
     void MouseMove(ShiftState shift, Point at);
@@ -172,6 +183,7 @@ private:
     void ButtonPressed(MouseButton button, ShiftState shift, Point at) override;
     void ButtonReleased(MouseButton button, ShiftState shift, Point at) override;
     void PointerLeft() override;
+    Cursor CursorAt(Point at) override;
     void CaptureLost(std::optional<Point> pointer) override;
     void KeyPressed(Key key, ShiftState shift) override;
     void FocusLost() override;
@@ -200,6 +212,10 @@ private:
     std::vector<GraphicControl*> controls_;
     std::vector<ChildControl*> children_;
     PointerDispatch pointer_{*this};
+    bool pointerOnSurface_ = false;
+    // The child control the pointer was last reported over: a late leave of
+    // another one does not take the pointer from it.
+    ChildControl* pointerOnChild_ = nullptr;
 };
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Component.h"
 #include "toolkit/CreateParams.h"
+#include "toolkit/Cursor.h"
 #include "toolkit/Font.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/HandlerRef.h"
@@ -49,6 +50,8 @@ public:
     // Its height is in units: the control draws it at its form's scale.
     toolkit::Font Font;
     std::wstring Hint;
+    // Shown while the pointer rests over the control, if it is enabled.
+    toolkit::Cursor Cursor = toolkit::Cursor::Arrow;
 
     NotifyEvent OnClick;
     MouseEvent OnMouseDown;

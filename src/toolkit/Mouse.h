@@ -17,6 +17,8 @@ enum class ShiftState : unsigned {
     Left = 8,
     Right = 16,
     Middle = 32,
+    // The press is the second of a double click.
+    Double = 64,
 };
 
 constexpr ShiftState operator|(ShiftState a, ShiftState b) {

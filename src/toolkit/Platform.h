@@ -13,6 +13,7 @@
 #include "toolkit/ChildParams.h"
 #include "toolkit/ContrastTheme.h"
 #include "toolkit/CreateParams.h"
+#include "toolkit/Cursor.h"
 #include "toolkit/Font.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Icon.h"
@@ -31,9 +32,12 @@ public:
     // Pointer positions are in client pixels; while the window holds the
     // pointer they may lie outside it.
     virtual void PointerMoved(Point at, ShiftState shift) = 0;
+    // The second press of a double click has ShiftState::Double.
     virtual void ButtonPressed(MouseButton button, ShiftState shift, Point at) = 0;
     virtual void ButtonReleased(MouseButton button, ShiftState shift, Point at) = 0;
     virtual void PointerLeft() = 0;
+    // The cursor to show with the pointer at a point of the client area.
+    virtual Cursor CursorAt(Point at) = 0;
     // Another window took the pointer; `pointer` is where it is, if over this window.
     virtual void CaptureLost(std::optional<Point> pointer) = 0;
     // A key pressed while the window itself, not one of its child controls, has the focus.

@@ -59,6 +59,7 @@ void PointerDispatch::Moved(Point at, ShiftState shift) {
         }
         return;
     }
+    ShowOnSurface(at);
     MoveTo(PlaceAt(at));
     if (hover_.Control && hover_.Control->Enabled()) {
         const Point local = Local(*hover_.Control, at);
@@ -70,7 +71,7 @@ void PointerDispatch::Moved(Point at, ShiftState shift) {
 
 void PointerDispatch::Pressed(MouseButton button, ShiftState shift, Point at) {
     if (button == MouseButton::Left) {
-        clicked_ = true;
+        clicked_ = !Has(shift, ShiftState::Double);
     }
     if (GraphicControl* captured = capture_) {
         ++buttonsHeld_;
@@ -78,6 +79,7 @@ void PointerDispatch::Pressed(MouseButton button, ShiftState shift, Point at) {
         captured->MouseDown(button, shift, local.X, local.Y);
         return;
     }
+    ShowOnSurface(at);
     MoveTo(PlaceAt(at));
     GraphicControl* target = hover_.Control;
     if (!target || !target->Enabled()) {
@@ -99,6 +101,7 @@ void PointerDispatch::Released(MouseButton button, ShiftState shift, Point at) {
     GraphicControl* target = capture_;
     if (!target) {
         // A release without a press here, as after a press in another window.
+        ShowOnSurface(at);
         MoveTo(PlaceAt(at));
         target = hover_.Control && hover_.Control->Enabled() ? hover_.Control : nullptr;
         if (target) {
@@ -122,13 +125,16 @@ void PointerDispatch::Released(MouseButton button, ShiftState shift, Point at) {
     }
     releasing_ = nullptr;
     if (lastButton && !capture_) {
+        // Released outside, the press ends as a leave would: no leave follows.
         MoveTo(PlaceAt(at));
+        ShowOnSurface(at);
     }
 }
 
 void PointerDispatch::Left() {
     if (!capture_) {
         MoveTo({});
+        form_.PointerOnSurface(false);
     }
 }
 
@@ -139,13 +145,30 @@ void PointerDispatch::CaptureLost(std::optional<Point> pointer) {
     }
     capture_ = nullptr;
     buttonsHeld_ = 0;
-    clicked_ = false;
-    // As if the button came up away from the control: no click, but the control
-    // does not stay pressed.
-    releasing_ = captured;
-    captured->MouseUp(MouseButton::Left, ShiftState::None, -1, -1);
-    releasing_ = nullptr;
+    DropPress(*captured);
     MoveTo(pointer ? PlaceAt(*pointer) : Place{});
+    form_.PointerOnSurface(pointer && form_.ClientRect().Contains(*pointer));
+}
+
+void PointerDispatch::WindowHidden() {
+    if (GraphicControl* captured = capture_) {
+        EndCapture();
+        DropPress(*captured);
+    }
+    Left();
+}
+
+// As if the button came up away from the control: no click, but the control
+// does not stay pressed.
+void PointerDispatch::DropPress(GraphicControl& captured) {
+    clicked_ = false;
+    releasing_ = &captured;
+    captured.MouseUp(MouseButton::Left, ShiftState::None, -1, -1);
+    releasing_ = nullptr;
+}
+
+void PointerDispatch::ShowOnSurface(Point at) {
+    form_.PointerOnSurface(form_.ClientRect().Contains(at));
 }
 
 void PointerDispatch::EndCapture() {

@@ -15,8 +15,11 @@ class GraphicControl;
 // notifications as the pointer crosses its rectangle (the form's own surface
 // gets them too). A press captures the pointer for the control until the last
 // button is released; a left press and release inside the control clicks it,
-// before the release reaches the control. Disabled controls get enter and leave
-// but no moves, presses or clicks.
+// before the release reaches the control, except after the second press of a
+// double click, which is only a press. Disabled controls get enter and leave
+// but no moves, presses or clicks. It also tells the form whether the pointer
+// is over its surface at all: from the first event inside until a leave, or
+// until the release outside that ends a press.
 class PointerDispatch {
 public:
     explicit PointerDispatch(Form& form) : form_(form) {}
@@ -30,6 +33,8 @@ public:
     void Left();
     // Something else took the pointer; `pointer` is where it is now, if over the window.
     void CaptureLost(std::optional<Point> pointer);
+    // The window was hidden: a press ends unclicked, and the pointer is off it.
+    void WindowHidden();
     // The control is leaving the form: nothing refers to it from now on.
     void Forget(const GraphicControl& control);
 
@@ -46,6 +51,8 @@ private:
     void Enter(const Place& place);
     void Leave(const Place& place);
     void EndCapture();
+    void DropPress(GraphicControl& captured);
+    void ShowOnSurface(Point at);
     static Point Local(const GraphicControl& control, Point at);
 
     Form& form_;

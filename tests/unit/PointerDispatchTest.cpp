@@ -66,10 +66,11 @@ protected:
         platform.ButtonUp(form.Handle(), button, x, y);
     }
 
+    // Before the application: its end hides the form, whose handlers still write here.
+    std::vector<std::string> log;
     toolkit::HeadlessPlatform platform;
     toolkit::Application application{platform};
     toolkit::Form& form = application.CreateForm<toolkit::Form>();
-    std::vector<std::string> log;
     Recorder a{"a", log};
     Recorder b{"b", log};
 };

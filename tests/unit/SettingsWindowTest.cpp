@@ -282,6 +282,48 @@ TEST_F(SettingsWindowTest, EachSwitchTogglesItsOwnOptionByPictureAndCaptionWithA
     EXPECT_EQ(files.Writes, 0); // nothing is written before the window hides
 }
 
+// Every press toggles, the second of a double click too; a tab is chosen by the
+// first click alone.
+TEST_F(SettingsWindowTest, ADoubleClickTogglesASwitchTwiceAndChoosesATabOnce) {
+    Create();
+    Show();
+    const OptionSwitch& standBy = Switch(&Settings::ForceStandBy);
+    const int x = standBy.Picture.Left() + 3;
+    const int y = standBy.Picture.Top() + 3;
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+        platform.ButtonDown(Id(), button, x, y);
+        platform.ButtonUp(Id(), button, x, y);
+        EXPECT_TRUE(session.Options.ForceStandBy);
+        platform.ButtonDown(Id(), button, x, y, ShiftState::Double);
+        platform.ButtonUp(Id(), button, x, y);
+        EXPECT_FALSE(session.Options.ForceStandBy);
+        EXPECT_FALSE(standBy.Picture.On());
+    }
+
+    const toolkit::Label& tab = window->TabCaption(Page::OtherOptions);
+    platform.ButtonDown(Id(), MouseButton::Left, tab.Left() + 5, tab.Top() + 5);
+    platform.ButtonUp(Id(), MouseButton::Left, tab.Left() + 5, tab.Top() + 5);
+    window->SelectPage(Page::ForcedActions); // a second click would bring the tab's page back
+    platform.ButtonDown(Id(), MouseButton::Left, tab.Left() + 5, tab.Top() + 5, ShiftState::Double);
+    platform.ButtonUp(Id(), MouseButton::Left, tab.Left() + 5, tab.Top() + 5);
+    EXPECT_EQ(window->CurrentPage, Page::OtherOptions);
+    EXPECT_TRUE(standBy.Picture.Visible());
+}
+
+TEST_F(SettingsWindowTest, TheTabsShowTheHandCursorAndNothingElseDoes) {
+    Create();
+    Show();
+    for (Page page : {Page::ForcedActions, Page::OtherOptions, Page::ActivePlan}) {
+        const toolkit::Label& tab = window->TabCaption(page);
+        EXPECT_EQ(platform.CursorAt(Id(), tab.Left() + 2, tab.Top() + 2), toolkit::Cursor::Hand);
+    }
+    const SwitchPicture& picture = Switch(&Settings::ForceStandBy).Picture;
+    EXPECT_EQ(platform.CursorAt(Id(), picture.Left() + 2, picture.Top() + 2),
+              toolkit::Cursor::Arrow);
+    EXPECT_EQ(platform.CursorAt(Id(), 30, 300), toolkit::Cursor::Arrow); // the page
+    EXPECT_EQ(platform.CursorAt(Id(), 10, 10), toolkit::Cursor::Arrow);  // the title band
+}
+
 TEST_F(SettingsWindowTest, FilledFromTheSettingsAtCreation) {
     Create({true, false});
     Show();

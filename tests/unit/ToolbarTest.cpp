@@ -277,7 +277,6 @@ TEST_F(Toolbar, CountdownAlreadyRunningWhenAutoHideGoesOffStillRunsOut) {
     Start();
     Click(Command::Settings);
     platform.PointerLeave(Id());
-    program.Session.AutoHide.PointerLeft();
     program.Session.Options.AutoHide = false; // switched off in the settings window
     platform.Advance(RunOut);
     EXPECT_FALSE(SettingsForm().Visible());
@@ -388,6 +387,228 @@ TEST_F(Toolbar, TraySettingsWhileOpenHidesAndLetsTheCountdownRun) {
     EXPECT_FALSE(program.Session.AutoHide.PointerInside());
     platform.Advance(RunOut);
     EXPECT_EQ(Bar().Left(), -140);
+}
+
+// The pointer's way between the two windows and their controls, as Windows may
+// report it: each window's events in order, but one window's leave may come after
+// the other's first move, and the first event past a button may land on its caption.
+enum class Spot {
+    ToolbarSurface,
+    MuteButton,
+    MuteCaption, // under the button, where its caption shows
+    SettingsPage,
+    Tab,
+    StandBySwitch,
+    StandByField, // a child window of the settings window's own
+    BelowBothWindows,
+};
+enum class Input { Move, Leave, Press, Release };
+struct PointerStep {
+    Input What;
+    Spot Where;
+};
+struct PointerCase {
+    const char* Name;
+    bool SettingsOpen; // opened by the Settings button first
+    std::vector<PointerStep> Steps;
+    bool Held; // the pointer counts as over one of the windows
+};
+void PrintTo(const PointerCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class PointerSequence : public Toolbar, public testing::WithParamInterface<PointerCase> {
+protected:
+    SettingsWindow& Window() { return Bar().SettingsForm(); }
+    bool OnToolbar(Spot spot) {
+        return spot == Spot::ToolbarSurface || spot == Spot::MuteButton ||
+               spot == Spot::MuteCaption || spot == Spot::BelowBothWindows;
+    }
+    toolkit::Point At(Spot spot) {
+        const RoundGlyphButton& mute = Bar().Button(Command::Mute);
+        const toolkit::GraphicControl& picture = Window().ForcedActions().Switches()[0]->Picture;
+        switch (spot) {
+        case Spot::ToolbarSurface:
+            return {62, 70};
+        case Spot::MuteButton:
+            return {mute.Left() + 20, mute.Top() + 20};
+        case Spot::MuteCaption:
+            return {mute.Left() + 20, mute.Top() + mute.Height() + 5};
+        case Spot::SettingsPage:
+            return {30, 300};
+        case Spot::Tab:
+            return {Window().TabCaption(SettingsWindow::Page::ActivePlan).Left() + 5, 45};
+        case Spot::StandBySwitch:
+            return {picture.Left() + 3, picture.Top() + 3};
+        case Spot::BelowBothWindows: // both are as high as each other
+            return {60, 500};
+        case Spot::StandByField:
+            break;
+        }
+        return {};
+    }
+    void Run(const PointerStep& step) {
+        if (step.Where == Spot::StandByField) {
+            const WindowId field = Window().ForcedActions().StandByWakeField().Handle();
+            step.What == Input::Move ? platform.PointerOverChild(field)
+                                     : platform.PointerLeaveChild(field);
+            return;
+        }
+        const WindowId window = OnToolbar(step.Where) ? Id() : Window().Handle();
+        const toolkit::Point at = At(step.Where);
+        switch (step.What) {
+        case Input::Move:
+            platform.PointerMove(window, at.X, at.Y);
+            break;
+        case Input::Leave:
+            platform.PointerLeave(window);
+            break;
+        case Input::Press:
+            platform.ButtonDown(window, toolkit::MouseButton::Left, at.X, at.Y);
+            break;
+        case Input::Release:
+            platform.ButtonUp(window, toolkit::MouseButton::Left, at.X, at.Y);
+            break;
+        }
+        platform.ProcessPendingMessages();
+    }
+};
+
+TEST_P(PointerSequence, HoldsTheToolbarExactlyWhileThePointerIsOverEitherWindow) {
+    const PointerCase& c = GetParam();
+    Start();
+    if (c.SettingsOpen) {
+        Click(Command::Settings);
+        ASSERT_TRUE(Window().Visible());
+    }
+    for (const PointerStep& step : c.Steps) {
+        Run(step);
+    }
+    const AutoHide& countdown = program.Session.AutoHide;
+    EXPECT_EQ(countdown.PointerInside(), c.Held);
+    EXPECT_TRUE(countdown.Running());
+    EXPECT_EQ(countdown.Remaining(), 30);
+
+    platform.Advance(RunOut);
+    EXPECT_EQ(Bar().Left(), c.Held ? 0 : -140);
+    EXPECT_EQ(Window().Visible(), c.Held && c.SettingsOpen);
+}
+
+using enum Input;
+using enum Spot;
+INSTANTIATE_TEST_SUITE_P(
+    Toolbar, PointerSequence,
+    testing::Values(
+        PointerCase{
+            "OffTheToolbar", false, {{Move, ToolbarSurface}, {Leave, ToolbarSurface}}, false},
+        PointerCase{"FromAButtonOntoItsCaptionInOneJump",
+                    false,
+                    {{Move, MuteButton}, {Move, MuteCaption}},
+                    true},
+        PointerCase{"FromAButtonOntoItsCaptionThenOff",
+                    false,
+                    {{Move, MuteButton}, {Move, MuteCaption}, {Leave, ToolbarSurface}},
+                    false},
+        PointerCase{"SettingsWindowToAButtonItsLeaveLast",
+                    true,
+                    {{Leave, ToolbarSurface},
+                     {Move, SettingsPage},
+                     {Move, MuteButton},
+                     {Leave, SettingsPage}},
+                    true},
+        PointerCase{"ToolbarToTheSettingsWindowItsLeaveLast",
+                    true,
+                    {{Move, SettingsPage}, {Leave, ToolbarSurface}},
+                    true},
+        PointerCase{"WindowToWindowEachLeaveFirst",
+                    true,
+                    {{Leave, ToolbarSurface},
+                     {Move, SettingsPage},
+                     {Leave, SettingsPage},
+                     {Move, MuteButton}},
+                    true},
+        PointerCase{"OffTheSettingsWindow",
+                    true,
+                    {{Leave, ToolbarSurface}, {Move, SettingsPage}, {Leave, SettingsPage}},
+                    false},
+        PointerCase{"OntoAFieldTheWindowsLeaveLast",
+                    true,
+                    {{Leave, ToolbarSurface},
+                     {Move, SettingsPage},
+                     {Move, StandByField},
+                     {Leave, SettingsPage}},
+                    true},
+        PointerCase{"OffAFieldOntoThePageTheFieldsLeaveLast",
+                    true,
+                    {{Leave, ToolbarSurface},
+                     {Move, StandByField},
+                     {Move, SettingsPage},
+                     {Leave, StandByField}},
+                    true},
+        PointerCase{"OffAFieldOutOfTheWindow",
+                    true,
+                    {{Leave, ToolbarSurface}, {Move, StandByField}, {Leave, StandByField}},
+                    false},
+        PointerCase{"TabPressedDraggedOutReleasedOutside",
+                    true,
+                    {{Leave, ToolbarSurface},
+                     {Move, Tab},
+                     {Press, Tab},
+                     {Move, BelowBothWindows},
+                     {Release, BelowBothWindows}},
+                    false},
+        PointerCase{"SwitchPressedDraggedOutReleasedOutsideThenALateLeave",
+                    true,
+                    {{Leave, ToolbarSurface},
+                     {Move, StandBySwitch},
+                     {Press, StandBySwitch},
+                     {Move, BelowBothWindows},
+                     {Release, BelowBothWindows},
+                     {Leave, SettingsPage}},
+                    false},
+        PointerCase{"SwitchPressedDraggedOutAndBack",
+                    true,
+                    {{Leave, ToolbarSurface},
+                     {Move, StandBySwitch},
+                     {Press, StandBySwitch},
+                     {Move, BelowBothWindows},
+                     {Move, StandBySwitch},
+                     {Release, StandBySwitch}},
+                    true},
+        PointerCase{"TabPressedDraggedOntoAButtonReleasedThere",
+                    true,
+                    {{Leave, ToolbarSurface},
+                     {Move, Tab},
+                     {Press, Tab},
+                     {Move, MuteButton},
+                     {Release, MuteButton},
+                     {Move, MuteButton}},
+                    true},
+        PointerCase{"ButtonPressedDraggedOffTheToolbarReleasedOutside",
+                    false,
+                    {{Move, MuteButton},
+                     {Press, MuteButton},
+                     {Move, BelowBothWindows},
+                     {Release, BelowBothWindows}},
+                    false}),
+    [](const testing::TestParamInfo<PointerCase>& info) { return info.param.Name; });
+
+// The second press of a double click shows the pressed button but runs nothing.
+TEST_F(Toolbar, ADoubleClickRunsItsCommandOnce) {
+    Start();
+    for (Command command : {Command::Mute, Command::Settings}) {
+        const RoundGlyphButton& button = Bar().Button(command);
+        const int x = button.Left() + 20;
+        const int y = button.Top() + 20;
+        Click(command);
+        platform.ButtonDown(Id(), toolkit::MouseButton::Left, x, y, ShiftState::Double);
+        EXPECT_TRUE(button.Down());
+        platform.ButtonUp(Id(), toolkit::MouseButton::Left, x, y);
+        EXPECT_FALSE(button.Down());
+    }
+    EXPECT_EQ(fakes.Keyboard.VolumeMuteStrokes, 1);
+    EXPECT_TRUE(program.Session.Muted);
+    EXPECT_TRUE(SettingsForm().Visible());
 }
 
 TEST_F(Toolbar, CaptionFollowsThePointerWhileShowHintsIsOn) {

@@ -95,6 +95,30 @@ std::vector<std::wstring> LongestValues() {
     return values;
 }
 
+// The family of the font Windows makes for a face name: where the face is missing, a
+// substitute's own.
+std::wstring FamilyMadeFor(const wchar_t* face) {
+    HDC dc = ::GetDC(nullptr);
+    LOGFONTW wanted{};
+    wanted.lfHeight = -15;
+    ::lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    HFONT font = ::CreateFontIndirectW(&wanted);
+    HGDIOBJ before = ::SelectObject(dc, font);
+    std::wstring family;
+    if (const UINT size = ::GetOutlineTextMetricsW(dc, 0, nullptr)) {
+        std::vector<char> metrics(size);
+        auto* outline = reinterpret_cast<OUTLINETEXTMETRICW*>(metrics.data());
+        if (::GetOutlineTextMetricsW(dc, size, outline)) {
+            family = reinterpret_cast<const wchar_t*>(
+                metrics.data() + reinterpret_cast<std::size_t>(outline->otmpFamilyName));
+        }
+    }
+    ::SelectObject(dc, before);
+    ::DeleteObject(font);
+    ::ReleaseDC(nullptr, dc);
+    return family;
+}
+
 class TextFitWin32 : public testing::Test {
 protected:
     // The windows as the program has them, over the real system services.
@@ -122,6 +146,34 @@ protected:
                        keyboard,  commands, shell,   hook,       speaker};
     toolkit::Win32Platform platform{L"Orvalis test"};
 };
+
+// Without Wine's own Tahoma every Tahoma text is drawn and measured in a wider
+// substitute; in it, the English texts fit the places they were designed for.
+TEST_F(TextFitWin32, EnglishCaptionsFitTheirDesignedPlacesInTahoma) {
+    ASSERT_EQ(FamilyMadeFor(L"Tahoma"), L"Tahoma") << "Wine's own Tahoma is missing (fonts-wine)";
+    texts::LanguageInUse inUse(texts::Languages()[0]);
+    ASSERT_STREQ(texts::Languages()[0].Code, "en");
+    toolkit::Application application(platform);
+    session::ToolbarSession session(application, system);
+    auto& toolbar = application.CreateForm<app::ToolbarWindow>(session, system);
+    auto& settings = toolbar.SettingsForm();
+    for (int i = 0; i < app::CommandCount; ++i) {
+        const toolkit::Label& caption = toolbar.CaptionLabel(app::Command(i));
+        EXPECT_EQ(caption.Width(), app::CommandCaptionWidth) << Utf8(caption.Caption());
+    }
+    for (Page page : {Page::ForcedActions, Page::OtherOptions, Page::ActivePlan}) {
+        EXPECT_EQ(settings.TabCaption(page).Width(), 117) << int(page);
+    }
+    // The switches' captions: 76 wide but for the last three of Other Options, 84.
+    for (const auto& each : settings.ForcedActions().Switches()) {
+        EXPECT_EQ(each->Caption.Width(), 76) << Utf8(each->Caption.Caption());
+    }
+    const auto& other = settings.OtherOptions().Switches();
+    for (std::size_t i = 0; i < other.size(); ++i) {
+        EXPECT_EQ(other[i]->Caption.Width(), i < 2 ? 76 : 84) << Utf8(other[i]->Caption.Caption());
+    }
+    application.DestroyForms();
+}
 
 TEST_F(TextFitWin32, EveryTextOfEveryLanguageFitsItsPlaceAt96And144Dpi) {
     for (const texts::Language& language : texts::Languages()) {

@@ -582,6 +582,10 @@ void HeadlessPlatform::PointerLeave(WindowId id) {
     windows_.at(id).Events->PointerLeft();
 }
 
+Cursor HeadlessPlatform::CursorAt(WindowId id, int x, int y) const {
+    return windows_.at(id).Events->CursorAt({x, y});
+}
+
 void HeadlessPlatform::TakeCapture(std::optional<Point> pointer) {
     const WindowId captured = CaptureWindow();
     if (captured) {

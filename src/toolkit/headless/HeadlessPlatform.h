@@ -109,14 +109,19 @@ public:
     // The texts a window shows now, in the order they were drawn.
     std::vector<std::wstring> Texts(WindowId id) const;
     // Pointer input at client pixels of a window, with the modifier keys given
-    // and the buttons held added. While a window holds the pointer, its input
-    // goes to it wherever the test says the pointer is.
+    // and the buttons held added (ShiftState::Double on a press: the second of a
+    // double click, as the system reports it). While a window holds the pointer,
+    // its input goes to it wherever the test says the pointer is. Each window's
+    // input comes as the test orders it, so one window's leave may come after
+    // another's first move, as it may on Windows.
     void PointerMove(WindowId id, int x, int y, ShiftState keys = ShiftState::None);
     void ButtonDown(WindowId id, MouseButton button, int x, int y,
                     ShiftState keys = ShiftState::None);
     void ButtonUp(WindowId id, MouseButton button, int x, int y,
                   ShiftState keys = ShiftState::None);
     void PointerLeave(WindowId id);
+    // The cursor the window shows with the pointer resting at a point.
+    Cursor CursorAt(WindowId id, int x, int y) const;
     // Another program takes the pointer from whichever window holds it.
     void TakeCapture(std::optional<Point> pointer = std::nullopt);
     WindowId CaptureWindow() const;

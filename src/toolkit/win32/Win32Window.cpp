@@ -55,6 +55,8 @@ win32::SystemLibrary& TerminalServices() {
 void Win32Window::RegisterWindowClass() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    // The second press of a double click comes as its own message.
+    windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
@@ -268,6 +270,26 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDOWN:
         events_.ButtonPressed(MouseButton::Middle, ShiftOf(wParam), PointOf(lParam));
         return 0;
+    case WM_LBUTTONDBLCLK:
+        events_.ButtonPressed(MouseButton::Left, ShiftOf(wParam) | ShiftState::Double,
+                              PointOf(lParam));
+        return 0;
+    case WM_RBUTTONDBLCLK:
+        events_.ButtonPressed(MouseButton::Right, ShiftOf(wParam) | ShiftState::Double,
+                              PointOf(lParam));
+        return 0;
+    case WM_MBUTTONDBLCLK:
+        events_.ButtonPressed(MouseButton::Middle, ShiftOf(wParam) | ShiftState::Double,
+                              PointOf(lParam));
+        return 0;
+    case WM_SETCURSOR:
+        // Over the client area the control under the pointer decides; the child
+        // controls and the frame keep the system's cursors.
+        if (reinterpret_cast<HWND>(wParam) == window_.get() && LOWORD(lParam) == HTCLIENT) {
+            ShowControlCursor();
+            return TRUE;
+        }
+        return ::DefWindowProcW(window_.get(), message, wParam, lParam);
     case WM_LBUTTONUP:
         events_.ButtonReleased(MouseButton::Left, ShiftOf(wParam), PointOf(lParam));
         return 0;
@@ -364,6 +386,14 @@ void Win32Window::PointerMoved(WPARAM wParam, LPARAM lParam) {
         trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
     }
     events_.PointerMoved(PointOf(lParam), ShiftOf(wParam));
+}
+
+void Win32Window::ShowControlCursor() {
+    POINT at{};
+    ::GetCursorPos(&at);
+    ::ScreenToClient(window_.get(), &at);
+    const Cursor cursor = events_.CursorAt({at.x, at.y});
+    ::SetCursor(::LoadCursorW(nullptr, cursor == Cursor::Hand ? IDC_HAND : IDC_ARROW));
 }
 
 void Win32Window::CaptureLost() {

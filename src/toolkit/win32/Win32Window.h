@@ -47,6 +47,7 @@ private:
                        const std::function<void(PaintDevice&)>& paint);
     void PointerMoved(WPARAM wParam, LPARAM lParam);
     void CaptureLost();
+    void ShowControlCursor();
     void SystemColorsChanged();
     LRESULT AccessibleObject(WPARAM wParam, LPARAM lParam);
 

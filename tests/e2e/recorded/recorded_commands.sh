@@ -1,6 +1,7 @@
 #!/bin/bash
 # Each power command from its button and from its tray menu item, with the
-# force and wake-up options off and on, as the system actions it ends in.
+# force and wake-up options off and on, as the system actions it ends in; and a
+# double click, which runs its command once.
 here=$(dirname "$0")
 source "$here/../lib.sh"
 source "$here/../toolbar_lib.sh"
@@ -23,7 +24,9 @@ run_commands() { # what: click each of the grid indices given after it
         else
             choose_menu_item "$index"
         fi
-        sleep 0.5
+        # Longer than the double-click time, 500 ms: two presses of one button
+        # within it are a double click, which runs its command once.
+        sleep 0.6
     done
 }
 
@@ -61,3 +64,18 @@ MonitorOff
 VolumeMuteKey
 $help_line"
 check_eq "actions of the tray menu, options on" "$expected" "$(logged_lines 10)"
+stop_wine
+
+# A double click is one click and a press: Mute's key goes down once, and the
+# Screensaver click after it shows that nothing more was coming.
+write_command_settings 00 00 00 00 00 00 00
+: >"$ACTION_LOG"
+start_orvalis
+wait_toolbar >/dev/null
+read -r x y <<<"$(button_centre 8 "$top")"
+xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+sleep 1
+read -r x y <<<"$(button_centre 4 "$top")"
+xdotool mousemove "$x" "$y" click 1
+check_eq "actions of a double click on Mute, then Screensaver" "VolumeMuteKey
+ScreenSaver" "$(logged_lines 2)"

@@ -12,6 +12,7 @@ use_virtual_desktop
 top=$(((DESKTOP_HEIGHT - 430) / 2))
 
 press_stand_by() {
+    sleep 0.6 # apart from the last press by more than the double-click time
     read -r x y <<<"$(button_centre 0 "$top")"
     xdotool mousemove "$x" "$y" click 1
 }
