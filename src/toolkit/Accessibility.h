@@ -24,10 +24,11 @@ struct AccessibleElement {
     AccessibleState State;
     Rect Location;              // in the form's client pixels
     std::wstring DefaultAction; // the verb a screen reader offers, as "Press"
+    std::wstring Description;   // read after the name and role, where there is more to say
     bool operator==(const AccessibleElement&) const = default;
 };
 
 // What a form tells a screen reader has changed about one of its elements.
-enum class AccessibleChange { Focus, State, Name };
+enum class AccessibleChange { Focus, State, Name, Description };
 
 } // namespace toolkit

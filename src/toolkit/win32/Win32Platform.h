@@ -34,6 +34,7 @@ public:
     void Beep() override { ::MessageBeep(MB_OK); }
     ContrastTheme Contrast() const override;
     int SmallIconSize(int dpi) const override;
+    std::uint32_t TickCount() const override { return ::GetTickCount(); }
 
 private:
     class Timer;

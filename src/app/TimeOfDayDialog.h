@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/MaskEdit.h"
+#include "toolkit/Shape.h"
+
+namespace app {
+
+// The small window of "At a time…": the command's name over one field of hours
+// and minutes, as the wake-up fields have them. Enter takes a complete time,
+// Escape closes it without one.
+class TimeOfDayDialog : public toolkit::Form {
+public:
+    // In units.
+    static constexpr int WindowWidth = 170;
+    static constexpr int WindowHeight = 62;
+
+    TimeOfDayDialog(toolkit::Application& application, const toolkit::Form& owner);
+
+    // Shows the window at a place of the screen, in pixels, for a command, the
+    // field showing `shown` ("hh:mm") and taking the keyboard.
+    void Ask(const std::wstring& command, const std::wstring& shown, toolkit::Point at);
+    toolkit::MaskEdit& Field() { return field_; }
+
+    // The time typed, when Enter takes it; the window is hidden by then.
+    std::function<void(int hour, int minute)> OnChosen;
+
+protected:
+    void CreateParams(toolkit::CreateParams& params) override;
+
+private:
+    // Enter and Escape reach the window from the field.
+    class TimeField : public toolkit::MaskEdit {
+    public:
+        explicit TimeField(TimeOfDayDialog& dialog) : MaskEdit(L"00:00"), dialog_(dialog) {}
+
+    protected:
+        bool KeyPressed(toolkit::Key key, toolkit::ShiftState shift) override;
+
+    private:
+        TimeOfDayDialog& dialog_;
+    };
+
+    void LayOut();
+    void Take();
+
+    const toolkit::Form& owner_;
+    toolkit::Shape titleBand_;
+    toolkit::Label title_;
+    toolkit::Label prompt_;
+    TimeField field_{*this};
+};
+
+} // namespace app
