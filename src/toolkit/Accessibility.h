@@ -22,9 +22,9 @@ struct AccessibleElement {
     std::wstring Name;
     AccessibleRole Role = AccessibleRole::PushButton;
     AccessibleState State;
-    Rect Location;              // in the form's client pixels
-    std::wstring DefaultAction; // the verb a screen reader offers, as "Press"
-    std::wstring Description;   // read after the name and role, where there is more to say
+    Rect Location;                 // in the form's client pixels
+    std::wstring DefaultAction;    // the verb a screen reader offers, as "Press"
+    std::wstring Description = {}; // read after the name and role, where there is more to say
     bool operator==(const AccessibleElement&) const = default;
 };
 
