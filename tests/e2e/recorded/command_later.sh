@@ -3,10 +3,12 @@
 # the menu it opens at the pointer, the tray icon's hint naming the command and
 # its time, then the program's clock moved on by 15 minutes (the recording build
 # reads a shift of its clock from a file the test writes): Lock Station runs
-# once, and the hint is back to the program's name.
+# once, and the hint is back to the program's name. From the keyboard, Shift+F10
+# and the menu key open the focused button's menu.
 here=$(dirname "$0")
 READ_TOOLTIP=$2
 WAIT_POPUP_MENU=$3
+SELECT_TRAY_ICON=$4
 source "$here/../lib.sh"
 source "$here/../toolbar_lib.sh"
 source "$here/recorded_lib.sh"
@@ -72,3 +74,15 @@ sleep 3
 check_eq "Lock Station once" "LockWorkStation" "$(cat "$ACTION_LOG")"
 check_eq "the tray hint once it ran" "Orvalis 1.1" "$(tray_hint)"
 echo "ok: Lock Station ran once at its time, and the hint is the program's name again"
+
+# Enter on the tray icon puts the keyboard on the first enabled button.
+wine "$SELECT_TRAY_ICON" || fail "no tray icon to select"
+sleep 0.5
+for key in shift+F10 Menu; do
+    xdotool key "$key"
+    wine "$WAIT_POPUP_MENU" shown || fail "$key opened no menu"
+    xdotool key Escape
+    wine "$WAIT_POPUP_MENU" gone || fail "Escape left the menu of $key open"
+done
+check_eq "nothing chosen from the keyboard's menus" "LockWorkStation" "$(cat "$ACTION_LOG")"
+echo "ok: Shift+F10 and the menu key open the focused button's menu"
