@@ -47,14 +47,14 @@ void PowerCommands::StandBy() {
         return;
     }
     const bool force = session_.Options.ForceStandBy;
-    GoDown(&standByPending_, wakeDelay, false, [this, force] { return manager_.Suspend(force); });
+    GoDown(&standByReturned_, wakeDelay, false, [this, force] { return manager_.Suspend(force); });
 }
 
 void PowerCommands::Hibernate() {
     const auto wakeDelay =
         WakeDelay(session_.Options.WakeFromHibernate, session_.Draft.HibernateWakeText);
     const bool force = session_.Options.ForceHibernate;
-    GoDown(&hibernatePending_, wakeDelay, false,
+    GoDown(&hibernateReturned_, wakeDelay, false,
            [this, force] { return manager_.Hibernate(force); });
 }
 
@@ -91,21 +91,18 @@ void PowerCommands::OpenHelpPage(WindowId owner) {
     system_.Shell.Open(owner, HelpPageAddress);
 }
 
-void PowerCommands::MachineResumed() {
-    standByPending_ = false;
-    hibernatePending_ = false;
-}
-
 void PowerCommands::UserResumed() {
-    MachineResumed();
     manager_.StopWakeUpTimerBeforeDue();
 }
 
-void PowerCommands::GoDown(bool* pending, std::optional<std::uint32_t> wakeDelay,
-                           bool displayOnAtWakeUp, const std::function<bool()>& transition) {
-    // A second press, as of a double click, would put the machine back to
-    // sleep as soon as it is up.
-    if (pending && *pending) {
+void PowerCommands::GoDown(std::optional<std::uint32_t>* returned,
+                           std::optional<std::uint32_t> wakeDelay, bool displayOnAtWakeUp,
+                           const std::function<bool()>& transition) {
+    // Such a press would put the machine back to sleep as soon as it is up. A
+    // press in the very tick of the return cannot be told from one before it,
+    // and no hand is that quick once the machine is back.
+    const toolkit::Platform& platform = application_.GetPlatform();
+    if (returned && *returned && std::int32_t(platform.MessageTime() - **returned) <= 0) {
         return;
     }
     bool armedHere = false;
@@ -127,16 +124,13 @@ void PowerCommands::GoDown(bool* pending, std::optional<std::uint32_t> wakeDelay
             break;
         }
     }
-    if (pending) {
-        *pending = true;
+    // The call returns once the machine is back, or has refused.
+    const bool done = transition();
+    if (returned) {
+        *returned = platform.TickCount();
     }
-    if (!transition()) {
-        if (pending) {
-            *pending = false;
-        }
-        if (armedHere) {
-            manager_.StopWakeUpTimer();
-        }
+    if (!done && armedHere) {
+        manager_.StopWakeUpTimer();
     }
 }
 

@@ -48,9 +48,6 @@ public:
     void PressMuteKey();
     void OpenHelpPage(WindowId owner);
 
-    // The machine is back (from any resume, or the session unlocked): the
-    // transitions asked for before are over.
-    void MachineResumed();
     // A person brought the machine back: a wake-up still to come has lost its purpose.
     void UserResumed();
 
@@ -59,11 +56,12 @@ public:
 
 private:
     // Arms the wake-up if one is asked for, then runs the transition, unless
-    // the same transition still waits for the machine to come back (`pending`,
-    // null where nothing waits) or no timer can wake the machine. A transition
-    // that fails takes the wake-up armed for it away.
-    void GoDown(bool* pending, std::optional<std::uint32_t> wakeDelay, bool displayOnAtWakeUp,
-                const std::function<bool()>& transition);
+    // the press was queued before the same transition's call last returned
+    // (`returned`, null where the call does not wait for the machine) or no
+    // timer can wake the machine. A transition that fails takes the wake-up
+    // armed for it away.
+    void GoDown(std::optional<std::uint32_t>* returned, std::optional<std::uint32_t> wakeDelay,
+                bool displayOnAtWakeUp, const std::function<bool()>& transition);
     void WokeUp();
 
     const session::ToolbarSession& session_;
@@ -71,8 +69,11 @@ private:
     toolkit::Application& application_;
     power::PowerManager manager_;
     bool modernStandby_ = false;
-    bool standByPending_ = false;
-    bool hibernatePending_ = false;
+    // When the call of each transition last returned, on the clock of input:
+    // the machine is back then, and a press queued before was made while it
+    // went down or came up (a double click's second, the click that woke it).
+    std::optional<std::uint32_t> standByReturned_;
+    std::optional<std::uint32_t> hibernateReturned_;
     // The armed wake-up ends a Modern Standby, which leaves the display off.
     bool displayOnAtWakeUp_ = false;
 };

@@ -30,16 +30,13 @@ bool Program::Start() {
         // Another copy runs: this one ends silently and leaves that one as it is.
         return false;
     }
-    instanceMutex_ = std::move(mutex.Handle);
+    system_.Mutexes.KeepUntilProcessEnds(std::move(mutex.Handle));
     // Before the first window: every text from here on is in the user's language.
     language_.emplace(texts::ChooseLanguage(system_.Version.DisplayLanguage()));
     Application.Title = ProgramName;
     // The settings window is made when it is first shown.
     Toolbar = &Application.CreateForm<ToolbarWindow>(Session, system_);
-    Toolbar->OnSessionResumed = [this](toolkit::Component&) {
-        hotKeyAndHook_.Renew();
-        Toolbar->Commands().MachineResumed();
-    };
+    Toolbar->OnSessionResumed = [this](toolkit::Component&) { hotKeyAndHook_.Renew(); };
     Toolbar->OnUserResumed = [this](toolkit::Component&) { Toolbar->Commands().UserResumed(); };
     StartUp();
     return true;

@@ -44,8 +44,7 @@ private:
     HotKeyAndHook hotKeyAndHook_;
     // From the hook's thread to the toolbar's dock.
     EdgeTouchPost edgeTouches_;
-    std::unique_ptr<sys::OwnedHandle> instanceMutex_; // closed only by the process's end
-    std::optional<texts::LanguageInUse> language_;    // Windows' display language's texts
+    std::optional<texts::LanguageInUse> language_; // Windows' display language's texts
     // Stopped at the end, so that start-up's last steps never reach a toolbar gone.
     std::stop_source lastSteps_;
 };

@@ -28,7 +28,8 @@ public:
                  sys::WaitableObjects& objects);
     PowerManager(const PowerManager&) = delete;
     PowerManager& operator=(const PowerManager&) = delete;
-    // Ends and joins the timer threads it started; their kernel timers go with them.
+    // Ends and joins the timer threads it started, without cancelling an armed
+    // wake-up: the program's end leaves it to the system.
     ~PowerManager();
 
     bool IsSuspendAllowed();

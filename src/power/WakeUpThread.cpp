@@ -38,6 +38,8 @@ void WakeUpThread::Execute(std::stop_token stop) {
         if (armed_.exchange(false)) {
             runOnMainThread_([this] { onWakeUp_(*this); }, stop);
         }
+    } else if (signalled == 0u && armed_) {
+        // The owner's end, not a stop request: the wake-up stays armed.
     } else {
         // Stopped, or a wait that cannot work: no wake-up is left behind.
         armed_ = false;

@@ -51,6 +51,7 @@ public:
 
     // For the owner's end: asks the thread to end, also while it waits to
     // report an expiry to a main thread that will not run it, then joins it.
+    // An armed wake-up is left armed.
     void RequestEnd();
     void Join();
 

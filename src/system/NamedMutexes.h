@@ -17,6 +17,8 @@ public:
     virtual ~NamedMutexes() = default;
     // Creates (or opens) the named mutex, not owned by the caller.
     virtual NamedMutex CreateNamedMutex(const std::wstring& name) = 0;
+    // Leaves the handle open until the process ends, when the system closes it.
+    virtual void KeepUntilProcessEnds(std::unique_ptr<OwnedHandle> handle) = 0;
 };
 
 } // namespace sys

@@ -35,11 +35,11 @@ void Application::Run() {
     platform_.RunLoop([this] { return terminated_; });
 }
 
+// Only the flag: a quit message left in the queue would end the first modal
+// loop after the main one, such as the error box of a save that fails while
+// the windows are destroyed.
 void Application::Terminate() {
-    if (!terminated_) {
-        terminated_ = true;
-        platform_.PostQuit();
-    }
+    terminated_ = true;
 }
 
 void Application::ProcessMessages() {

@@ -40,6 +40,7 @@ public:
     Form* MainForm() const { return mainForm_; }
     // Shows the main form, then dispatches messages until Terminate.
     void Run();
+    // Ends the main loop once the message being handled is done.
     void Terminate();
     bool Terminated() const { return terminated_; }
     void ProcessMessages();

@@ -217,17 +217,23 @@ public:
     virtual std::unique_ptr<NativeTimer> CreateNativeTimer(std::function<void()> onTick) = 0;
     virtual std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) = 0;
 
-    // Dispatches messages until `terminated` says so. The headless back end
+    // Dispatches messages until `terminated` says so, checked after each one,
+    // or until a quit message comes, which it takes. The headless back end
     // returns as soon as nothing is pending: a test drives the rest.
     virtual void RunLoop(const std::function<bool()>& terminated) = 0;
     virtual void ProcessPendingMessages() = 0;
-    virtual void PostQuit() = 0;
     // Asks the main thread to call the handler given to SetWakeHandler soon.
     virtual void WakeMainThread() = 0;
     virtual void SetWakeHandler(std::function<void()> handler) = 0;
 
     virtual void ShowErrorBox(WindowId owner, const std::wstring& caption,
                               const std::wstring& text) = 0;
+    // The system's clock of input, in milliseconds, wrapping around: now, and
+    // when the message being handled was queued, so the moment of the press or
+    // key a handler runs for. It counts sleep too, and a change of the date
+    // and time does not move it.
+    virtual std::uint32_t TickCount() const = 0;
+    virtual std::uint32_t MessageTime() const = 0;
     virtual std::wstring ExecutablePath() const = 0;
     // The top-level window the user's keys go to, 0 for none; setting it
     // activates that window.
@@ -239,9 +245,6 @@ public:
     virtual ContrastTheme Contrast() const = 0;
     // The side of the system's small icons, as the notification area shows them, at a DPI.
     virtual int SmallIconSize(int dpi) const = 0;
-    // Milliseconds since the system started, sleep included, unmoved by a
-    // change of the clock; it wraps after 49.7 days.
-    virtual std::uint32_t TickCount() const = 0;
 };
 
 } // namespace toolkit

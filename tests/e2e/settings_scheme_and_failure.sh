@@ -43,6 +43,21 @@ click() { # x y, in the settings window's client pixels
     xdotool mousemove $((125 + $1)) $((top + $2)) click 1
     sleep 0.3
 }
+# Answers an error box: a click on its text gives it the keys, then Enter.
+# Waits up to 10 s for it to go.
+answer_box() { # window
+    local x y size
+    IFS=, read -r x y <<<"$(window_position "$1")"
+    size=$(window_size "$1")
+    xdotool mousemove $((x + ${size%x*} / 2)) $((y + 20)) click 1
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Orvalis$' 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    fail "the error box did not go"
+}
 set_actives() {
     grep -c 'arg=/SETACTIVE' "$runs" || true
 }
@@ -82,7 +97,24 @@ if chattr +i "$SETTINGS_FILE" 2>/dev/null; then
     echo "ok: an error box titled Orvalis appeared"
     check_eq "toolbar opacity unchanged" "$(expected_opacity 229)" "$(opacity_of "$toolbar")"
     check_eq "set-active runs unchanged" 1 "$(set_actives)"
-    [[ -n "$box" ]] # the box goes with the program at the end
+    answer_box "$box"
+
+    # Exit with the window open and a change typed: its hide at the end fails
+    # alike, and the box waits for the user while the program waits for it.
+    toggle_settings shown
+    click $((316 + 40)) $((64 + 53 + 11)) # the opacity field, on the page last on view
+    xdotool key End BackSpace BackSpace BackSpace
+    xdotool type --delay 50 60
+    xdotool mousemove 92 $((top + 387)) click 1 # the Exit button
+    box=$(wait_message_box)
+    sleep 2
+    check_eq "the box at Exit still up" "$box" \
+        "$(xdotool search --onlyvisible --name '^Orvalis$' 2>/dev/null | grep -x "$box")"
+    started_copy_ended && fail "the program ended under its error box"
+    echo "ok: the program waits for its error box at Exit"
+    answer_box "$box"
+    wait "$ORVALIS_PID" && code=0 || code=$?
+    check_eq "the exit code once the box is answered" 0 "$code"
 else
     echo "note: this file system has no immutable attribute; the unwritable file case is not run"
 fi

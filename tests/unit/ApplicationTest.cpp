@@ -47,7 +47,6 @@ TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoopOtherFormsHide) {
     EXPECT_FALSE(application.Terminated());
     platform.RequestClose(main.Handle());
     EXPECT_TRUE(application.Terminated());
-    EXPECT_TRUE(platform.QuitPosted());
 }
 
 TEST_F(ApplicationTest, CloseActionNoneKeepsTheForm) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/PowerCommands.h"
@@ -243,16 +244,47 @@ TEST(PowerCommands, TheMachineGoesDownAlsoWhenTheWakeUpCannotBeArmedOrIsArmedAlr
     // A stand-by after a resume that left the wake-up armed (a timer's or a
     // device's, not a person's) keeps its due time and goes down all the same.
     machine.fakes.Waitables.FailTimerSetting = false;
-    machine.commands.MachineResumed();
+    machine.platform.Advance(1000);
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 600; });
     machine.Run(&PowerCommands::StandBy);
-    machine.commands.MachineResumed();
+    machine.platform.Advance(1000);
     machine.Stored([](Settings& s) { s.StandByWakeDelay = 60; });
     machine.fakes.Power.Calls.clear();
     machine.Run(&PowerCommands::StandBy);
     EXPECT_EQ(machine.Observed(),
               (Calls{"SetWaitableTimer(+120s)", "SetWaitableTimer(+600s)", "IsSuspendAllowed()",
                      "SetSystemPowerState(true, false)"}));
+}
+
+// A press queued while the call ran (the machine away, or a driver taking its
+// time to refuse) belongs to the press that made it; one after its return runs.
+// The tick count of input wraps around after 49.7 days.
+TEST(PowerCommands, APressQueuedBeforeTheTransitionReturnedIsDropped) {
+    struct Case {
+        const char* Name;
+        std::uint64_t Start;
+        bool Succeeds;
+    };
+    for (const Case& c : {Case{"back", 5000, true}, Case{"refused late", 5000, false},
+                          Case{"across the wrap", (std::uint64_t(1) << 32) - 100, true}}) {
+        SCOPED_TRACE(c.Name);
+        Machine machine;
+        machine.platform.Hold(unsigned(c.Start));
+        machine.fakes.Power.SystemPowerStateSucceeds = c.Succeeds;
+        machine.fakes.Power.WhileSuspended = [&] { machine.platform.Hold(60'000); };
+        machine.Run(&PowerCommands::Hibernate);
+        machine.fakes.Power.WhileSuspended = nullptr;
+        for (const std::uint64_t queued : {c.Start, c.Start + 59'999, c.Start + 60'000}) {
+            machine.platform.InputQueuedAt = queued;
+            machine.Run(&PowerCommands::Hibernate);
+        }
+        machine.platform.InputQueuedAt.reset();
+        machine.platform.Hold(20);
+        machine.Run(&PowerCommands::Hibernate);
+        EXPECT_EQ(std::count(machine.fakes.Power.Calls.begin(), machine.fakes.Power.Calls.end(),
+                             "SetSystemPowerState(false, false)"),
+                  2);
+    }
 }
 
 TEST(PowerCommands, EveryPressSendsTheMuteKey) {

@@ -58,7 +58,20 @@ TEST_F(ProgramStart, SecondCopyEndsSilentlyWithoutAnyForm) {
     EXPECT_EQ(program.Toolbar, nullptr);
     EXPECT_TRUE(platform.WindowsInCreationOrder().empty());
     EXPECT_TRUE(platform.ErrorBoxes().empty());
-    EXPECT_EQ(fakes.Mutexes.OpenHandles, 0);
+    EXPECT_TRUE(fakes.Mutexes.Open.empty());
+}
+
+// The system releases it when the process ends, after the windows, the speaker
+// and COM have gone, so that a copy started in those last moments still ends at once.
+TEST_F(ProgramStart, TheInstanceMutexOutlivesTheProgram) {
+    {
+        toolkit::HeadlessPlatform firstPlatform;
+        Program first(firstPlatform, system);
+        ASSERT_TRUE(first.Start());
+        first.Run();
+    }
+    EXPECT_EQ(fakes.Mutexes.Open, std::multiset<std::wstring>{L"Orvalis"});
+    EXPECT_EQ(fakes.Mutexes.KeptUntilProcessEnds.size(), 1u);
 }
 
 TEST_F(ProgramStart, MutexThatCannotBeCreatedAlsoEndsSilently) {

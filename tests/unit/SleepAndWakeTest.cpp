@@ -64,6 +64,11 @@ protected:
         platform.ButtonUp(Bar().Handle(), toolkit::MouseButton::Left, x, y);
         Settle();
     }
+    void ChooseMenuItem(Command command) {
+        platform.RightClickTrayIcon(0);
+        platform.ChooseTrayMenuItem(0, int(command));
+        Settle();
+    }
     // Every resume brings the automatic report; a person's brings the user's after it.
     void Resume(bool byUser) {
         platform.ResumeSession(Bar().Handle());
@@ -155,8 +160,9 @@ TEST_F(SleepAndWake, ATransitionThatFailsStopsTheWakeUpArmedForIt) {
         EXPECT_FALSE(Manager().IsWakeUpTimerEnabled());
         EXPECT_EQ(TimerCalls().back(), "CancelWaitableTimer");
 
-        // Not waiting for a resume: the user may simply try again.
+        // Not waiting for a resume: the user may simply try again a moment later.
         fakes.Power.SystemPowerStateSucceeds = true;
+        platform.Advance(1000);
         Click(command);
         EXPECT_EQ(Transitions(), 2);
         EXPECT_TRUE(Manager().IsWakeUpTimerEnabled());
@@ -165,30 +171,48 @@ TEST_F(SleepAndWake, ATransitionThatFailsStopsTheWakeUpArmedForIt) {
     }
 }
 
-TEST_F(SleepAndWake, APressBeforeTheMachineIsBackDoesNothingAndOneAfterArmsItsOwnDelay) {
+// The transition's call returns once the machine is back. The presses queued
+// while it was away come after that and are dropped by the time they were
+// queued; a press after the return runs, with or without a resume broadcast.
+TEST_F(SleepAndWake, PressesQueuedWhileTheMachineWasAwayAreDroppedOneAfterItsReturnRuns) {
     Start();
-    // A press while the machine goes down, and a double click's second press.
-    fakes.Power.WhileSuspended = [&] {
-        fakes.Power.WhileSuspended = nullptr;
+    platform.Advance(5000);
+    const std::uint64_t pressed = platform.Now();
+    fakes.Power.WhileSuspended = [&] { platform.Hold(60'000); }; // a minute away
+    Click(Command::StandBy);
+    fakes.Power.WhileSuspended = nullptr;
+    EXPECT_EQ(Transitions(), 1);
+
+    // A double click's second press, the click that woke the machine, and one
+    // in the very tick of the return, by the button and by the tray menu.
+    for (const std::uint64_t queued : {pressed + 150, pressed + 59'990, pressed + 60'000}) {
+        platform.InputQueuedAt = queued;
         Click(Command::StandBy);
-    };
-    Click(Command::StandBy);
-    Click(Command::StandBy);
+        ChooseMenuItem(Command::StandBy);
+    }
     EXPECT_EQ(Transitions(), 1);
     EXPECT_EQ(TimerCalls(), Calls{"SetWaitableTimer(+28800s)"});
 
     // Hibernate is another command: it runs, and the armed due time stays.
+    platform.InputQueuedAt = pressed + 150;
     Click(Command::Hibernate);
+    platform.InputQueuedAt.reset();
     EXPECT_EQ(Transitions(), 2);
+
+    // Back with no broadcast at all, as under a driver that refuses late.
+    platform.Advance(1000);
+    ChooseMenuItem(Command::StandBy);
+    EXPECT_EQ(Transitions(), 3);
 
     // Back by a person's hand, with a shorter delay typed: that one is armed.
     Resume(true);
+    platform.Advance(1000);
     Click(Command::Settings);
     toolkit::MaskEdit& field = Bar().SettingsForm().ForcedActions().StandByWakeField();
     platform.ClickChild(field.Handle());
     platform.TypeText(L"0030");
     Click(Command::StandBy);
-    EXPECT_EQ(Transitions(), 3);
+    EXPECT_EQ(Transitions(), 4);
     EXPECT_EQ(TimerCalls(), (Calls{"SetWaitableTimer(+28800s)", "CancelWaitableTimer",
                                    "SetWaitableTimer(+1800s)"}));
 }

@@ -252,6 +252,8 @@ TEST_F(WakeUpTimerTest, AThreadThatCannotWaitCancelsItsTimerAndEnds) {
     EXPECT_EQ(TimerCallNames().back(), "CancelWaitableTimer");
 }
 
+// The program's end leaves an armed wake-up to the system; one the user
+// stopped just before is cancelled all the same.
 TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivered) {
     int wakeUps = 0;
     std::shared_ptr<WakeUpThread> thread;
@@ -262,6 +264,14 @@ TEST_F(WakeUpTimerTest, AManagerGoingAwayEndsItsThreadsEvenWithAWakeUpUndelivere
         thread = going.LatestWakeUpThread();
     }
     EXPECT_TRUE(thread->Ended());
+    EXPECT_EQ(TimerCallNames(), std::vector<std::string>{"SetWaitableTimer"});
+    {
+        PowerManager going = MakeManager();
+        ASSERT_EQ(going.StartWakeUpTimer(60), WakeUpArming::Armed);
+        EXPECT_TRUE(going.StopWakeUpTimer());
+    }
+    EXPECT_EQ(TimerCallNames(), (std::vector<std::string>{"SetWaitableTimer", "SetWaitableTimer",
+                                                          "CancelWaitableTimer"}));
     {
         const std::size_t waitsBefore = objects.WaitResults().size();
         PowerManager going = MakeManager();

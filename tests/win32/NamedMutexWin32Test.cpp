@@ -18,4 +18,13 @@ TEST(NamedMutexWin32, SecondCreationSeesTheFirstUntilItIsClosed) {
     EXPECT_FALSE(mutexes.CreateNamedMutex(L"OrvalisTestMutex").AlreadyExisted);
 }
 
+// The program's own mutex is left for the process's end to release.
+TEST(NamedMutexWin32, AMutexKeptUntilTheProcessEndsStaysHeld) {
+    sys::Win32NamedMutexes mutexes;
+    auto kept = mutexes.CreateNamedMutex(L"OrvalisKeptTestMutex");
+    ASSERT_TRUE(kept.Handle);
+    mutexes.KeepUntilProcessEnds(std::move(kept.Handle));
+    EXPECT_TRUE(mutexes.CreateNamedMutex(L"OrvalisKeptTestMutex").AlreadyExisted);
+}
+
 } // namespace

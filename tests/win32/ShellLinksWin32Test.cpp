@@ -4,6 +4,10 @@
 
 #include <shlobj.h>
 
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "TemporaryFolder.h"
 #include "session/StartupShortcut.h"
 #include "system/win32/Win32FileSystem.h"
@@ -18,25 +22,94 @@ namespace {
 struct ReadBack {
     std::wstring Target;
     std::wstring WorkingDirectory;
+    std::wstring Arguments;
+    std::wstring Description;
+    std::wstring Icon;
+    // From the file's header, where Windows keeps them (Wine's shell link object
+    // does not load the show command or the run flags back).
+    DWORD ShowCommand = SW_SHOWNORMAL;
+    WORD HotKey = 0;
+    bool RunAsAdministrator = false;
+    bool operator==(const ReadBack&) const = default;
 };
 
-// Loads a shortcut through the shell, as Windows does at logon.
-ReadBack Read(const std::wstring& path) {
+// The header's link flags (at 0x14), show command (0x3C) and hot key (0x40).
+constexpr DWORD FlagsAt = 0x14;
+constexpr DWORD ShowCommandAt = 0x3C;
+constexpr DWORD HotKeyAt = 0x40;
+
+std::vector<BYTE> Header(const std::wstring& path) {
+    std::vector<BYTE> bytes(0x4C);
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                0, nullptr);
+    DWORD read = 0;
+    ::ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr);
+    ::CloseHandle(file);
+    return bytes;
+}
+
+DWORD Field(const std::vector<BYTE>& header, DWORD at, int size) {
+    DWORD value = 0;
+    std::memcpy(&value, header.data() + at, size);
+    return value;
+}
+
+// The shell link object with the shortcut at the path loaded, null if it cannot be.
+win32::ComPointer<IShellLinkW> Load(const std::wstring& path) {
     win32::ComPointer<IShellLinkW> link;
     win32::ComPointer<IPersistFile> file;
-    ReadBack read;
     if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                   link.Out())) ||
         FAILED(link->QueryInterface(IID_IPersistFile, file.Out())) ||
         FAILED(file->Load(path.c_str(), STGM_READ))) {
+        return {};
+    }
+    return link;
+}
+
+// Loads a shortcut through the shell, as Windows does at logon.
+ReadBack Read(const std::wstring& path) {
+    ReadBack read;
+    const win32::ComPointer<IShellLinkW> link = Load(path);
+    if (!link) {
         return read;
     }
-    wchar_t text[MAX_PATH + 1] = {};
-    link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-    read.Target = text;
-    link->GetWorkingDirectory(text, MAX_PATH);
-    read.WorkingDirectory = text;
+    const auto text = [](const auto& get) {
+        wchar_t buffer[MAX_PATH + 1] = {};
+        get(buffer);
+        return std::wstring(buffer);
+    };
+    read.Target = text([&](wchar_t* b) { link->GetPath(b, MAX_PATH, nullptr, SLGP_RAWPATH); });
+    read.WorkingDirectory = text([&](wchar_t* b) { link->GetWorkingDirectory(b, MAX_PATH); });
+    read.Arguments = text([&](wchar_t* b) { link->GetArguments(b, MAX_PATH); });
+    read.Description = text([&](wchar_t* b) { link->GetDescription(b, MAX_PATH); });
+    int index = 0;
+    read.Icon = text([&](wchar_t* b) { link->GetIconLocation(b, MAX_PATH, &index); });
+    const std::vector<BYTE> header = Header(path);
+    read.ShowCommand = Field(header, ShowCommandAt, 4);
+    read.HotKey = WORD(Field(header, HotKeyAt, 2));
+    read.RunAsAdministrator = (Field(header, FlagsAt, 4) & SLDF_RUNAS_USER) != 0;
     return read;
+}
+
+// Changes the shortcut as a person would in its properties, through the shell.
+void ChangeByHand(const std::wstring& path, const std::function<void(IShellLinkW&)>& change) {
+    const win32::ComPointer<IShellLinkW> link = Load(path);
+    win32::ComPointer<IPersistFile> file;
+    ASSERT_TRUE(link && SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.Out())));
+    change(*link.operator->());
+    ASSERT_TRUE(SUCCEEDED(file->Save(path.c_str(), TRUE)));
+}
+
+// Writes into the file's header what the shell's properties write there, for
+// what Wine's shell link object cannot save.
+void ChangeHeader(const std::wstring& path, DWORD at, DWORD orBits) {
+    DWORD value = Field(Header(path), at, 4) | orBits;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD written = 0;
+    ::SetFilePointer(file, LONG(at), nullptr, FILE_BEGIN);
+    ::WriteFile(file, &value, sizeof value, &written, nullptr);
+    ::CloseHandle(file);
 }
 
 class ShellLinksWin32 : public testing::Test {
@@ -86,6 +159,42 @@ TEST_F(ShellLinksWin32, AShortcutAlreadyPointingAtTheExecutableIsLeftAsItIs) {
     CreateStartupShortcut(links, startup.Path(), exe);
     EXPECT_EQ(written(), first);
     EXPECT_EQ(Read(shortcut).Target, exe);
+}
+
+// The next start writes a shortcut changed by hand as it writes a new one.
+TEST_F(ShellLinksWin32, AShortcutChangedByHandIsRewrittenAtTheNextStart) {
+    struct Case {
+        const char* Name;
+        std::function<void(const std::wstring& path)> Change;
+    };
+    const auto byHand = [](const std::function<void(IShellLinkW&)>& change) {
+        return [change](const std::wstring& path) { ChangeByHand(path, change); };
+    };
+    const Case cases[] = {
+        {"show command", byHand([](IShellLinkW& link) { link.SetShowCmd(SW_SHOWMINNOACTIVE); })},
+        {"hot key", byHand([](IShellLinkW& link) {
+             link.SetHotkey(MAKEWORD('O', HOTKEYF_CONTROL | HOTKEYF_ALT));
+         })},
+        {"run as administrator",
+         [](const std::wstring& path) { ChangeHeader(path, FlagsAt, SLDF_RUNAS_USER); }},
+        {"arguments", byHand([](IShellLinkW& link) { link.SetArguments(L"/x"); })},
+        {"comment", byHand([](IShellLinkW& link) { link.SetDescription(L"mine"); })},
+        {"icon", byHand([](IShellLinkW& link) { link.SetIconLocation(L"C:\\icons\\a.ico", 0); })},
+    };
+    const std::wstring exe = programFolder.Path() + L"\\Orvalis.exe";
+    const std::wstring shortcut = startup.Path() + L"\\Orvalis.lnk";
+    ReadBack written;
+    written.Target = exe;
+    written.WorkingDirectory = programFolder.Path() + L"\\";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CreateStartupShortcut(links, startup.Path(), exe);
+        ASSERT_EQ(Read(shortcut), written);
+        c.Change(shortcut);
+        ASSERT_NE(Read(shortcut), written);
+        CreateStartupShortcut(links, startup.Path(), exe);
+        EXPECT_EQ(Read(shortcut), written);
+    }
 }
 
 TEST_F(ShellLinksWin32, AMissingStartupFolderIsSilent) {

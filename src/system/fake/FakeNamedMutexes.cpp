@@ -6,11 +6,13 @@ namespace {
 
 class FakeHandle : public OwnedHandle {
 public:
-    explicit FakeHandle(int& open) : open_(open) { ++open_; }
-    ~FakeHandle() override { --open_; }
+    FakeHandle(std::multiset<std::wstring>& open, const std::wstring& name)
+        : open_(open), entry_(open.insert(name)) {}
+    ~FakeHandle() override { open_.erase(entry_); }
 
 private:
-    int& open_;
+    std::multiset<std::wstring>& open_;
+    std::multiset<std::wstring>::iterator entry_;
 };
 
 } // namespace
@@ -19,7 +21,11 @@ NamedMutex FakeNamedMutexes::CreateNamedMutex(const std::wstring& name) {
     if (FailCreation) {
         return {};
     }
-    return {std::make_unique<FakeHandle>(OpenHandles), HeldElsewhere.contains(name)};
+    return {std::make_unique<FakeHandle>(Open, name), HeldElsewhere.contains(name)};
+}
+
+void FakeNamedMutexes::KeepUntilProcessEnds(std::unique_ptr<OwnedHandle> handle) {
+    KeptUntilProcessEnds.push_back(std::move(handle));
 }
 
 } // namespace sys

@@ -15,4 +15,10 @@ NamedMutex Win32NamedMutexes::CreateNamedMutex(const std::wstring& name) {
     return mutex;
 }
 
+// Never closed: the process's end releases it, after everything else the
+// program tears down, so that no second copy starts in its last moments.
+void Win32NamedMutexes::KeepUntilProcessEnds(std::unique_ptr<OwnedHandle> handle) {
+    static_cast<void>(handle.release());
+}
+
 } // namespace sys

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,12 @@ public:
     // meanwhile would; a test sets it to act in the middle of a handler.
     std::function<void()> WhileProcessingMessages;
     std::uint64_t Now() const { return now_; }
-    bool QuitPosted() const { return quitPosted_; }
+    // Moves the virtual clock on while the main thread is held, as by a call
+    // that blocks it: the timer ticks that fall due meanwhile come at the next Advance.
+    void Hold(unsigned milliseconds) { now_ += milliseconds; }
+    // When the input injected from here on was queued, as the system stamps its
+    // messages; unset, the moment it is injected.
+    std::optional<std::uint64_t> InputQueuedAt;
     std::wstring ExecutablePathForTest = L"C:\\Program Files\\Orvalis\\Orvalis.exe";
 
     // Platform.
@@ -177,7 +183,6 @@ public:
     std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) override;
     void RunLoop(const std::function<bool()>& terminated) override;
     void ProcessPendingMessages() override;
-    void PostQuit() override { quitPosted_ = true; }
     void WakeMainThread() override;
     void SetWakeHandler(std::function<void()> handler) override;
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
@@ -185,6 +190,9 @@ public:
     void Beep() override { ++beeps_; }
     int SmallIconSize(int dpi) const override { return Scale(dpi).Scaled(16); }
     std::uint32_t TickCount() const override { return std::uint32_t(now_); }
+    std::uint32_t MessageTime() const override {
+        return std::uint32_t(InputQueuedAt.value_or(now_));
+    }
     std::wstring ExecutablePath() const override { return ExecutablePathForTest; }
     // Another program's window may be made the foreground one: ours then lose the focus.
     WindowId ForegroundWindow() const override { return foreground_; }
@@ -217,7 +225,6 @@ private:
     std::map<int, TimerRecord> timers_;
     int nextTimer_ = 1;
     std::uint64_t now_ = 0;
-    bool quitPosted_ = false;
     std::vector<ErrorBox> errorBoxes_;
     std::map<WindowId, ChildRecord> children_;
     WindowId focused_ = 0;

@@ -93,10 +93,6 @@ void Win32Platform::ProcessPendingMessages() {
     }
 }
 
-void Win32Platform::PostQuit() {
-    ::PostQuitMessage(0);
-}
-
 void Win32Platform::WakeMainThread() {
     ::PostMessageW(applicationWindow_.get(), WakeMessage, 0, 0);
 }
@@ -121,6 +117,14 @@ ContrastTheme Win32Platform::Contrast() const {
 
 void Win32Platform::SetForegroundWindow(WindowId window) {
     ::SetForegroundWindow(reinterpret_cast<HWND>(window));
+}
+
+std::uint32_t Win32Platform::TickCount() const {
+    return ::GetTickCount();
+}
+
+std::uint32_t Win32Platform::MessageTime() const {
+    return std::uint32_t(::GetMessageTime());
 }
 
 std::wstring Win32Platform::ExecutablePath() const {

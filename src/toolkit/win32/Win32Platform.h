@@ -23,18 +23,18 @@ public:
     std::unique_ptr<NativeTrayIcon> CreateNativeTrayIcon(TrayIconEvents& events) override;
     void RunLoop(const std::function<bool()>& terminated) override;
     void ProcessPendingMessages() override;
-    void PostQuit() override;
     void WakeMainThread() override;
     void SetWakeHandler(std::function<void()> handler) override;
     void ShowErrorBox(WindowId owner, const std::wstring& caption,
                       const std::wstring& text) override;
+    std::uint32_t TickCount() const override;
+    std::uint32_t MessageTime() const override;
     std::wstring ExecutablePath() const override;
     WindowId ForegroundWindow() const override;
     void SetForegroundWindow(WindowId window) override;
     void Beep() override { ::MessageBeep(MB_OK); }
     ContrastTheme Contrast() const override;
     int SmallIconSize(int dpi) const override;
-    std::uint32_t TickCount() const override { return ::GetTickCount(); }
 
 private:
     class Timer;

@@ -15,6 +15,9 @@ constexpr UINT CallbackMessage = WM_APP + 2;
 constexpr UINT IconId = 1;
 constexpr UINT_PTR RetryTimerId = 1;
 constexpr UINT RetryIntervalMs = 1000;
+// NOTIFYICON_VERSION_4 and NIF_SHOWTIP, which the XP headers lack.
+constexpr UINT Version4 = 4;
+constexpr UINT ShowTip = 0x80;
 
 // An icon from straight-alpha pixels: a 32-bit colour bitmap carries the alpha,
 // the mask is unused but required.
@@ -55,7 +58,8 @@ void Win32TrayIcon::RegisterWindowClass() {
     ::RegisterClassExW(&windowClass);
 }
 
-Win32TrayIcon::Win32TrayIcon(TrayIconEvents& events) : events_(events) {}
+Win32TrayIcon::Win32TrayIcon(TrayIconEvents& events, ShellNotify notify)
+    : events_(events), notify_(notify) {}
 
 Win32TrayIcon::~Win32TrayIcon() {
     SetVisible(false);
@@ -80,7 +84,9 @@ NOTIFYICONDATAW Win32TrayIcon::Data(UINT flags) const {
     data.cbSize = sizeof data;
     data.hWnd = window_.get();
     data.uID = IconId;
-    data.uFlags = flags;
+    // Version 4 hides the standard tooltip, the hint, unless each add and
+    // modify asks for it.
+    data.uFlags = version4_ && flags != 0 ? flags | ShowTip : flags;
     data.uCallbackMessage = CallbackMessage;
     data.hIcon = icon_.get();
     hint_.copy(data.szTip, std::size(data.szTip) - 1);
@@ -94,22 +100,27 @@ void Win32TrayIcon::Add() {
         MakeWindow();
     }
     NOTIFYICONDATAW data = Data(NIF_MESSAGE | NIF_ICON | NIF_TIP);
-    if (::Shell_NotifyIconW(NIM_ADD, &data) || ::Shell_NotifyIconW(NIM_MODIFY, &data)) {
+    if (notify_(NIM_ADD, &data) || notify_(NIM_MODIFY, &data)) {
         ::KillTimer(window_.get(), RetryTimerId);
     } else {
         ::SetTimer(window_.get(), RetryTimerId, RetryIntervalMs, nullptr);
     }
-    // NOTIFYICON_VERSION_4, which the XP headers lack: XP's shell refuses it, and the
-    // icon keeps the older protocol there.
-    data.uVersion = 4;
-    version4_ = ::Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+    // XP's shell refuses version 4, and the icon keeps the older protocol there.
+    data.uVersion = Version4;
+    version4_ = notify_(NIM_SETVERSION, &data) != FALSE;
+    // The first add cannot ask for the tooltip: the shell before Vista knows no such
+    // flag, and whether it is that shell is known only now.
+    if (version4_ && !(data.uFlags & ShowTip)) {
+        NOTIFYICONDATAW tip = Data(NIF_TIP);
+        notify_(NIM_MODIFY, &tip);
+    }
 }
 
 void Win32TrayIcon::SetIcon(const Icon& icon) {
     icon_.reset(MakeIcon(icon));
     if (visible_) {
         NOTIFYICONDATAW data = Data(NIF_ICON);
-        ::Shell_NotifyIconW(NIM_MODIFY, &data);
+        notify_(NIM_MODIFY, &data);
     }
 }
 
@@ -117,7 +128,7 @@ void Win32TrayIcon::SetHint(const std::wstring& hint) {
     hint_ = hint;
     if (visible_) {
         NOTIFYICONDATAW data = Data(NIF_TIP);
-        ::Shell_NotifyIconW(NIM_MODIFY, &data);
+        notify_(NIM_MODIFY, &data);
     }
 }
 
@@ -131,7 +142,7 @@ void Win32TrayIcon::SetVisible(bool visible) {
     } else {
         ::KillTimer(window_.get(), RetryTimerId);
         NOTIFYICONDATAW data = Data(0);
-        ::Shell_NotifyIconW(NIM_DELETE, &data);
+        notify_(NIM_DELETE, &data);
     }
 }
 
@@ -140,7 +151,7 @@ void Win32TrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& t
     title.copy(data.szInfoTitle, std::size(data.szInfoTitle) - 1);
     text.copy(data.szInfo, std::size(data.szInfo) - 1);
     data.dwInfoFlags = NIIF_INFO;
-    ::Shell_NotifyIconW(NIM_MODIFY, &data);
+    notify_(NIM_MODIFY, &data);
 }
 
 void Win32TrayIcon::ShowMenu(const std::vector<MenuEntry>& entries) {

@@ -19,7 +19,10 @@ namespace toolkit {
 // icon.
 class Win32TrayIcon : public NativeTrayIcon {
 public:
-    explicit Win32TrayIcon(TrayIconEvents& events);
+    // How the icon speaks to the shell: Shell_NotifyIconW, or a test's stand-in.
+    using ShellNotify = BOOL(WINAPI*)(DWORD message, PNOTIFYICONDATAW data);
+
+    explicit Win32TrayIcon(TrayIconEvents& events, ShellNotify notify = &::Shell_NotifyIconW);
     ~Win32TrayIcon() override;
 
     static void RegisterWindowClass();
@@ -40,6 +43,7 @@ private:
     void RequestMenu(std::optional<POINT> at);
 
     TrayIconEvents& events_;
+    const ShellNotify notify_;
     win32::ScopedWindow window_;
     win32::Scoped<HICON, ::DestroyIcon> icon_;
     std::wstring hint_;
