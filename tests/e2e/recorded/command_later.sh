@@ -3,12 +3,14 @@
 # the menu it opens at the pointer, the tray icon's hint naming the command and
 # its time, then the program's clock moved on by 15 minutes (the recording build
 # reads a shift of its clock from a file the test writes): Lock Station runs
-# once, and the hint is back to the program's name. From the keyboard, Shift+F10
+# once, and the hint is back to the program's name. A screen reader reads the
+# pending command as the button's description. From the keyboard, Shift+F10
 # and the menu key open the focused button's menu.
 here=$(dirname "$0")
 READ_TOOLTIP=$2
 WAIT_POPUP_MENU=$3
 SELECT_TRAY_ICON=$4
+READER=$5
 source "$here/../lib.sh"
 source "$here/../toolbar_lib.sh"
 source "$here/recorded_lib.sh"
@@ -64,6 +66,9 @@ echo "ok: the right click opened the menu at the pointer, and In 15 minutes was 
 
 check_eq "the tray hint while Lock Station is pending" "Orvalis 1.1
 Lock Station at 10:35 AM" "$(tray_hint)"
+# A screen reader reads it after the button's name, as its description.
+check_eq "what a screen reader reads of Lock Station" "Lock Station	Lock Station at 10:35 AM" \
+    "$(wine "$READER" Orvalis | tr -d '\r' | sed -n 3p | cut -d' ' -f4-)"
 sleep 2
 check_eq "nothing runs before its time" "" "$(cat "$ACTION_LOG")"
 echo "ok: the tray hint names the pending command and its time"
