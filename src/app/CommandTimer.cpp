@@ -140,10 +140,8 @@ void CommandTimer::AskTime(Command command, toolkit::Point at) {
     dialogCommand_ = command;
     const sys::FileTime local = clock_.LocalNow();
     const int nextHour = int(local / (60 * Minute) % 24 + 1) % 24;
-    const toolkit::Point place{session_.DockedLeft ? toolbar_.Left() + toolbar_.Width()
-                                                   : toolbar_.Left() - dialog_->Width(),
-                               toolbar_.Top() + at.Y};
-    dialog_->Ask(NameOf(command), TwoDigits(nextHour) + L":00", place);
+    dialog_->Ask(NameOf(command), TwoDigits(nextHour) + L":00", session_.DockedLeft,
+                 toolbar_.Top() + at.Y);
 }
 
 std::wstring CommandTimer::LocalTimeText(sys::FileTime utc) const {

@@ -1,5 +1,7 @@
 #include "app/TimeOfDayDialog.h"
 
+#include <algorithm>
+
 #include "settingswindow/SettingsLook.h"
 #include "texts/Texts.h"
 #include "toolkit/Application.h"
@@ -57,18 +59,23 @@ void TimeOfDayDialog::CreateParams(toolkit::CreateParams& params) {
 
 void TimeOfDayDialog::LayOut() {
     const toolkit::Scale scale = GetScale();
-    titleBand_.SetBounds(scale.Scaled(TitleBand));
-    title_.SetBounds(scale.Scaled(TitleBounds));
+    const int margin = scale.Scaled(TitleBounds.Left);
+    const int width = std::max(scale.Scaled(WindowWidth), title_.TextExtent().Width + 2 * margin);
+    titleBand_.SetBounds({0, 0, width, scale.Scaled(TitleBand.Height)});
+    title_.SetBounds({margin, scale.Scaled(TitleBounds.Top), width - 2 * margin,
+                      scale.Scaled(TitleBounds.Height)});
     prompt_.SetBounds(scale.Scaled(PromptBounds));
     field_.SetBounds(scale.Scaled(FieldBounds));
-    SetBounds({Left(), Top(), scale.Scaled(WindowWidth), scale.Scaled(WindowHeight)});
+    SetBounds({Left(), Top(), width, scale.Scaled(WindowHeight)});
 }
 
-void TimeOfDayDialog::Ask(const std::wstring& command, const std::wstring& shown,
-                          toolkit::Point at) {
+void TimeOfDayDialog::Ask(const std::wstring& command, const std::wstring& shown, bool onRight,
+                          int top) {
     title_.SetCaption(command);
     field_.SetText(shown);
-    SetBounds({at.X, at.Y, Width(), Height()});
+    LayOut();
+    SetBounds({onRight ? owner_.Left() + owner_.Width() : owner_.Left() - Width(), top, Width(),
+               Height()});
     Show();
     Activate();
     field_.SetFocus();

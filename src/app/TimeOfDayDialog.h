@@ -21,9 +21,10 @@ public:
 
     TimeOfDayDialog(toolkit::Application& application, const toolkit::Form& owner);
 
-    // Shows the window at a place of the screen, in pixels, for a command, the
-    // field showing `shown` ("hh:mm") and taking the keyboard.
-    void Ask(const std::wstring& command, const std::wstring& shown, toolkit::Point at);
+    // Shows the window for a command beside the toolbar, on its right side or
+    // its left, at a height of the screen in pixels; the field shows `shown`
+    // ("hh:mm") and takes the keyboard. A long name widens the window.
+    void Ask(const std::wstring& command, const std::wstring& shown, bool onRight, int top);
     toolkit::MaskEdit& Field() { return field_; }
 
     // The time typed, when Enter takes it; the window is hidden by then.

@@ -165,6 +165,9 @@ TEST_F(CommandTimerTest, EachChoiceIsDueAtItsTime) {
     EXPECT_TRUE(dialog.Visible());
     EXPECT_EQ(dialog.Field().Text(), L"14:00");
     EXPECT_EQ(platform.FocusedWindow(), dialog.Field().Handle());
+    // Beside the toolbar, docked left, level with where the menu opened.
+    EXPECT_EQ(dialog.Left(), Bar().Left() + Bar().Width());
+    EXPECT_EQ(dialog.Top(), Bar().Top() + Bar().Button(Command::LockStation).Top() + 20);
     platform.TypeText(L"0030");
     platform.PressKey(toolkit::Key::Enter);
     EXPECT_FALSE(dialog.Visible());
