@@ -132,7 +132,8 @@ void CommandTimer::Check() {
 // shows the next full hour.
 void CommandTimer::AskTime(Command command, toolkit::Point at) {
     if (!dialog_) {
-        dialog_ = &toolbar_.GetApplication().CreateForm<TimeOfDayDialog>(toolbar_);
+        dialog_ = &toolbar_.GetApplication().CreateForm<TimeOfDayDialog>(toolbar_,
+                                                                         session_.TimeSeparator());
         dialog_->OnChosen = [this](int hour, int minute) { RunAt(dialogCommand_, hour, minute); };
         dialog_->OnShow = [this](toolkit::Component&) { session_.AutoHide.Hold(); };
         dialog_->OnHide = [this](toolkit::Component&) { session_.AutoHide.Release(); };
@@ -140,8 +141,8 @@ void CommandTimer::AskTime(Command command, toolkit::Point at) {
     dialogCommand_ = command;
     const sys::FileTime local = clock_.LocalNow();
     const int nextHour = int(local / (60 * Minute) % 24 + 1) % 24;
-    dialog_->Ask(NameOf(command), TwoDigits(nextHour) + L":00", session_.DockedLeft,
-                 toolbar_.Top() + at.Y);
+    dialog_->Ask(NameOf(command), TwoDigits(nextHour) + session_.TimeSeparator() + L"00",
+                 session_.DockedLeft, toolbar_.Top() + at.Y);
 }
 
 std::wstring CommandTimer::LocalTimeText(sys::FileTime utc) const {

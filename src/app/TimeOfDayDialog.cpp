@@ -23,8 +23,9 @@ bool IsDigit(wchar_t c) {
 
 } // namespace
 
-TimeOfDayDialog::TimeOfDayDialog(toolkit::Application& application, const toolkit::Form& owner)
-    : Form(application), owner_(owner) {
+TimeOfDayDialog::TimeOfDayDialog(toolkit::Application& application, const toolkit::Form& owner,
+                                 wchar_t timeSeparator)
+    : Form(application), owner_(owner), field_(*this, timeSeparator) {
     SetColor(look::WindowColor);
     SetBounds({0, 0, WindowWidth, WindowHeight});
     titleBand_.SetColor(look::TitleBandColor);

@@ -19,11 +19,14 @@ public:
     static constexpr int WindowWidth = 170;
     static constexpr int WindowHeight = 62;
 
-    TimeOfDayDialog(toolkit::Application& application, const toolkit::Form& owner);
+    // The field's separator is the system's time separator, as in the wake-up fields.
+    TimeOfDayDialog(toolkit::Application& application, const toolkit::Form& owner,
+                    wchar_t timeSeparator);
 
     // Shows the window for a command beside the toolbar, on its right side or
     // its left, at a height of the screen in pixels; the field shows `shown`
-    // ("hh:mm") and takes the keyboard. A long name widens the window.
+    // (hours and minutes, as the field shows them) and takes the keyboard. A long name widens the
+    // window.
     void Ask(const std::wstring& command, const std::wstring& shown, bool onRight, int top);
     toolkit::MaskEdit& Field() { return field_; }
 
@@ -37,7 +40,8 @@ private:
     // Enter and Escape reach the window from the field.
     class TimeField : public toolkit::MaskEdit {
     public:
-        explicit TimeField(TimeOfDayDialog& dialog) : MaskEdit(L"00:00"), dialog_(dialog) {}
+        TimeField(TimeOfDayDialog& dialog, wchar_t separator)
+            : MaskEdit(std::wstring(L"00") + separator + L"00"), dialog_(dialog) {}
 
     protected:
         bool KeyPressed(toolkit::Key key, toolkit::ShiftState shift) override;
@@ -53,7 +57,7 @@ private:
     toolkit::Shape titleBand_;
     toolkit::Label title_;
     toolkit::Label prompt_;
-    TimeField field_{*this};
+    TimeField field_;
 };
 
 } // namespace app

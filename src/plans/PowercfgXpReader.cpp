@@ -33,6 +33,7 @@ SchemeListing PowercfgXpReader::ReadSchemes(std::stop_token stop) {
         for (std::size_t item = 0; item < listing.Schemes.size(); ++item) {
             if (listing.Schemes[item].Name == listing.ActiveName) {
                 listing.ActiveIndex = int(item);
+                listing.Schemes[item].IsActive = true;
                 break;
             }
         }

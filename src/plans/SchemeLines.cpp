@@ -23,8 +23,9 @@ std::optional<PowerScheme> ReadVistaSchemeLine(const std::wstring& line) {
         const std::size_t close = line.find(L')', nameStart);
         if (close != std::wstring::npos) {
             scheme.Name = line.substr(nameStart, close - nameStart);
+            // The name is the user's own text: only a "*" after it is the mark.
+            scheme.IsActive = line.find(L'*', close) != std::wstring::npos;
         }
-        scheme.IsActive = line.find(L'*') != std::wstring::npos;
         return scheme;
     }
     return std::nullopt;

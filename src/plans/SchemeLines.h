@@ -9,7 +9,7 @@ namespace plans {
 struct PowerScheme {
     std::wstring Name;     // as shown in the list
     std::wstring GuidText; // the GUID as printed, followed by one space
-    bool IsActive = false; // marked active ("*") in the list output
+    bool IsActive = false; // the listing names it as the active one
 
     bool operator==(const PowerScheme&) const = default;
 };
@@ -17,8 +17,8 @@ struct PowerScheme {
 // The scheme a Vista-style list line names, when it is a scheme line: one that
 // holds a GUID-shaped token followed by two spaces and "(". The labels around
 // it are in the system's language, so they are not read. The name runs from
-// that parenthesis to the first ")" after it (empty without one); a "*"
-// anywhere on the line marks the active scheme.
+// that parenthesis to the first ")" after it (empty without one); a "*" after
+// that ")" marks the active scheme, one inside the name does not.
 std::optional<PowerScheme> ReadVistaSchemeLine(const std::wstring& line);
 
 // Whether a GUID text may be put into a command: 36 characters of hex digits

@@ -6,9 +6,9 @@
 
 namespace session {
 
-SettingsDraft SettingsDraft::Of(const settings::Settings& options) {
-    return {settings::FormatWakeDelay(options.StandByWakeDelay),
-            settings::FormatWakeDelay(options.HibernateWakeDelay),
+SettingsDraft SettingsDraft::Of(const settings::Settings& options, wchar_t timeSeparator) {
+    return {settings::FormatWakeDelay(options.StandByWakeDelay, timeSeparator),
+            settings::FormatWakeDelay(options.HibernateWakeDelay, timeSeparator),
             DecimalText(options.OpacityPercent)};
 }
 

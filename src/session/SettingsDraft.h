@@ -14,8 +14,9 @@ struct SettingsDraft {
     std::wstring HibernateWakeText;
     std::wstring OpacityText;
 
-    // The fields as the stored options fill them.
-    static SettingsDraft Of(const settings::Settings& options);
+    // The fields as the stored options fill them, the wake-up delays with the
+    // system's time separator.
+    static SettingsDraft Of(const settings::Settings& options, wchar_t timeSeparator);
     // The draft read into the options' delays and opacity percent.
     void StoreInto(settings::Settings& options) const;
 };

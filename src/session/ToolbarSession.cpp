@@ -7,7 +7,9 @@
 namespace session {
 
 ToolbarSession::ToolbarSession(toolkit::Application& application, sys::System& system)
-    : AutoHide(application, Options), application_(application), system_(system) {}
+    : AutoHide(application, Options), application_(application), system_(system) {
+    Draft = SettingsDraft::Of(Options, TimeSeparator());
+}
 
 bool ToolbarSession::PrepareFolders(const std::wstring& appName) {
     if (!settings::PrepareSettingsFolder(system_.Folders, system_.Files, appName,
@@ -20,9 +22,9 @@ bool ToolbarSession::PrepareFolders(const std::wstring& appName) {
 
 void ToolbarSession::LoadOptions() {
     Options = settings::Settings{};
-    Draft = SettingsDraft::Of(Options);
+    Draft = SettingsDraft::Of(Options, TimeSeparator());
     settings::LoadSettings(system_.Files, settingsFolder_, Options);
-    Draft = SettingsDraft::Of(Options);
+    Draft = SettingsDraft::Of(Options, TimeSeparator());
 }
 
 void ToolbarSession::StoreOptions() {
@@ -64,7 +66,7 @@ void ToolbarSession::ApplyOptions(ApplyMoment moment, bool startCountdown) {
     const settings::Opacity opacity = settings::ClampOpacity(Options);
     if (moment == ApplyMoment::StartUp) {
         // The opacity field shows the percentage as clamped, not as the file had it.
-        Draft.OpacityText = SettingsDraft::Of(Options).OpacityText;
+        Draft.OpacityText = SettingsDraft::Of(Options, TimeSeparator()).OpacityText;
     }
     for (const auto& observer : OpacityApplied) {
         observer(opacity);

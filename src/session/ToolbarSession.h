@@ -34,7 +34,7 @@ public:
     ToolbarSession(toolkit::Application& application, sys::System& system);
 
     settings::Settings Options;
-    SettingsDraft Draft = SettingsDraft::Of(Options);
+    SettingsDraft Draft;
     session::AutoHide AutoHide;
     bool DockedLeft = false;
     bool Muted = false;
@@ -45,6 +45,8 @@ public:
     const std::wstring& StartupFolder() const { return startupFolder_; }
     // False when there is no Documents folder to keep the settings in.
     bool PrepareFolders(const std::wstring& appName);
+    // The system's time separator, which the wake-up fields show.
+    wchar_t TimeSeparator() const { return system_.Version.TimeSeparator(); }
 
     // The defaults, then the settings file over them; the draft follows.
     // Throws sys::IoError when the file is there but cannot be read.

@@ -11,16 +11,19 @@ Opacity ClampOpacity(Settings& settings) {
 }
 
 std::uint8_t ParseOpacityPercent(const std::wstring& text) {
-    // Three digits at most, so the number always fits before it is clamped.
-    if (text.empty() || text.size() > 3 ||
-        !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+    // A sign is taken: the field allows only digits to be typed, not to be pasted.
+    const bool negative = !text.empty() && text[0] == L'-';
+    const std::size_t digits = !text.empty() && (text[0] == L'-' || text[0] == L'+') ? 1 : 0;
+    if (digits == text.size() || !std::all_of(text.begin() + digits, text.end(),
+                                              [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
         return Settings{}.OpacityPercent;
     }
+    // Held within 0 to 101 as it is read, so that no length of digits overflows.
     int percent = 0;
-    for (wchar_t digit : text) {
-        percent = percent * 10 + (digit - L'0');
+    for (auto it = text.begin() + digits; it != text.end(); ++it) {
+        percent = std::min(percent * 10 + (*it - L'0'), 101);
     }
-    return std::uint8_t(std::clamp(percent, 1, 100));
+    return std::uint8_t(negative ? 1 : std::clamp(percent, 1, 100));
 }
 
 } // namespace settings

@@ -18,8 +18,8 @@ struct Opacity {
 // on unless the percent is 100 or opacity is switched off, value percent x 255 / 100.
 Opacity ClampOpacity(Settings& settings);
 
-// The opacity field's text as a percentage: not a number gives the default
-// percent, anything else is held within 1 to 100.
+// The opacity field's text, a decimal integer with an optional sign, as a
+// percentage held within 1 to 100; a text that is not one gives the default.
 std::uint8_t ParseOpacityPercent(const std::wstring& text);
 
 } // namespace settings

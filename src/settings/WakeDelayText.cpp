@@ -37,11 +37,11 @@ std::int32_t ParseWakeDelay(const std::wstring& text) {
     return hours * 3600 + minutes * 60;
 }
 
-std::wstring FormatWakeDelay(std::int32_t seconds) {
+std::wstring FormatWakeDelay(std::int32_t seconds, wchar_t separator) {
     const std::int32_t shown = std::clamp<std::int32_t>(seconds, 0, LongestShownWakeDelay);
     const int hours = shown / 3600;
     const int minutes = (shown - hours * 3600) / 60;
-    return TwoDigits(hours) + L":" + TwoDigits(minutes);
+    return TwoDigits(hours) + separator + TwoDigits(minutes);
 }
 
 } // namespace settings

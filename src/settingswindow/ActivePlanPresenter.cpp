@@ -1,5 +1,8 @@
 #include "settingswindow/ActivePlanPresenter.h"
 
+#include <algorithm>
+#include <cwctype>
+
 #include "base/DecimalText.h"
 #include "plans/PowerApiReader.h"
 #include "plans/PowercfgXpReader.h"
@@ -21,6 +24,24 @@ std::unique_ptr<plans::PlanReader> ReaderFor(plans::PlanStyle style, sys::Consol
         break;
     }
     return nullptr;
+}
+
+// A scheme is named by its GUID where it has one (Vista style), else by its name.
+bool SameScheme(const plans::PowerScheme& a, const plans::PowerScheme& b) {
+    if (a.GuidText.empty() || b.GuidText.empty()) {
+        return a.GuidText.empty() && b.GuidText.empty() && a.Name == b.Name;
+    }
+    return std::ranges::equal(a.GuidText, b.GuidText, [](wchar_t x, wchar_t y) {
+        return std::towlower(x) == std::towlower(y);
+    });
+}
+
+std::optional<plans::PowerScheme> ActiveOf(const plans::SchemeListing& listing) {
+    if (listing.ActiveIndex < int(listing.Schemes.size()) &&
+        listing.Schemes[listing.ActiveIndex].IsActive) {
+        return listing.Schemes[listing.ActiveIndex];
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -46,13 +67,26 @@ void ActivePlanPresenter::Refresh() {
         brightnessDevice_.State != sys::BrightnessDeviceState::Failed) {
         QueryBrightness();
     }
-    worker_.Queue(PlanWorker::JobKind::Read, [this](std::stop_token stop) {
-        return [this, listing = reader_->ReadSchemes(stop)] { ShowListing(listing); };
+    pick_.reset();
+    finding_ = std::make_shared<ShowFinding>();
+    worker_.Queue(PlanWorker::JobKind::Read, [this, finding = finding_](std::stop_token stop) {
+        plans::SchemeListing listing = reader_->ReadSchemes(stop);
+        finding->Active = ActiveOf(listing);
+        return [this, listing = std::move(listing)] { ShowListing(listing); };
     });
 }
 
 void ActivePlanPresenter::ShowListing(const plans::SchemeListing& listing) {
-    ++listings_;
+    // A pick made from the list on view before this one came stays picked.
+    int picked = -1;
+    for (int i = 0; pick_ && picked < 0 && i < int(listing.Schemes.size()); ++i) {
+        if (SameScheme(listing.Schemes[i], *pick_)) {
+            picked = i;
+        }
+    }
+    if (picked < 0) {
+        pick_.reset(); // gone from the list: its values are not shown either
+    }
     // Every show reads the list again, and mostly finds it as it was: the list
     // on view is then kept, rather than emptied and drawn again.
     bool unchanged = view_.SchemeItemCount() == int(listing.Schemes.size());
@@ -82,8 +116,12 @@ void ActivePlanPresenter::ShowListing(const plans::SchemeListing& listing) {
         return;
     }
     activeSchemeName_ = listing.ActiveName;
-    view_.SelectSchemeItem(listing.ActiveIndex);
     activeSchemeIndex_ = listing.ActiveIndex;
+    if (picked >= 0) {
+        view_.SelectSchemeItem(picked); // the pick's own values come next
+        return;
+    }
+    view_.SelectSchemeItem(listing.ActiveIndex);
     ShowSchemeValues(listing.Values);
 }
 
@@ -125,33 +163,31 @@ void ActivePlanPresenter::SchemePicked() {
     case plans::PlanStyle::None:
         return;
     }
-    worker_.Queue(PlanWorker::JobKind::Read,
-                  [this, scheme, list = listings_](std::stop_token stop) {
-                      return [this, list, values = reader_->ReadValues(scheme, stop)] {
-                          if (list == listings_) {
-                              ShowSchemeValues(values);
-                          }
-                      };
-                  });
+    pick_ = scheme;
+    const int pick = ++picks_;
+    worker_.Queue(PlanWorker::JobKind::Read, [this, scheme, pick](std::stop_token stop) {
+        return [this, pick, values = reader_->ReadValues(scheme, stop)] {
+            if (pick_ && pick == picks_) {
+                ShowSchemeValues(values);
+            }
+        };
+    });
 }
 
+// The switch runs after this show's list was read, so it is judged against the
+// active scheme as that read found it, not as an earlier show left the page. A
+// list not read (the program ended first) leaves the pick to be switched to.
 void ActivePlanPresenter::ActivateChosenScheme() {
-    const int chosen = view_.SelectedSchemeItem();
-    if (chosen == activeSchemeIndex_ || view_.SchemeItemCount() == 0 || chosen < 0) {
+    if (!pick_) {
         return;
     }
-    plans::PowerScheme scheme;
-    if (style_ == plans::PlanStyle::Xp && chosen < view_.SchemeItemCount()) {
-        scheme.Name = view_.SchemeItem(chosen);
-    } else if (style_ == plans::PlanStyle::Vista && chosen < schemeCount_) {
-        scheme = schemes_[chosen];
-    } else {
-        return;
-    }
-    worker_.Queue(PlanWorker::JobKind::Switch, [this, scheme](std::stop_token stop) {
-        reader_->Activate(scheme, stop);
-        return std::function<void()>();
-    });
+    worker_.Queue(PlanWorker::JobKind::Switch,
+                  [this, scheme = *pick_, finding = finding_](std::stop_token stop) {
+                      if (!finding->Active || !SameScheme(*finding->Active, scheme)) {
+                          reader_->Activate(scheme, stop);
+                      }
+                      return std::function<void()>();
+                  });
 }
 
 void ActivePlanPresenter::ShowSource(plans::PowerSource source) {

@@ -41,9 +41,11 @@ public:
     // of the settings window. Until they come, the page shows what it showed.
     void Refresh();
     // The user picked an item of the scheme list: shows its settings, activates
-    // nothing. A pick from a list that was replaced meanwhile is not shown.
+    // nothing. The pick stays while the window is open, also when the show's
+    // list comes after it, as long as that list holds the scheme.
     void SchemePicked();
-    // Run at every hide of the settings window: makes a different pick the active scheme.
+    // Run at every hide of the settings window: makes the scheme picked during
+    // this show the active one, unless it is the one this show found active.
     void ActivateChosenScheme();
     // The session ends: the last switch asked for still runs, within `limit`,
     // handing nothing back; reads are dropped.
@@ -60,6 +62,12 @@ public:
     const std::wstring& ActiveSchemeName() const { return activeSchemeName_; }
 
 private:
+    // What a show's list found active, once its read has run. Written by that
+    // read and read by the switches queued after it, all on the worker thread.
+    struct ShowFinding {
+        std::optional<plans::PowerScheme> Active;
+    };
+
     void SetSwitchPictures();
     void QueryBrightness();
     void ShowListing(const plans::SchemeListing& listing);
@@ -79,8 +87,10 @@ private:
     plans::ValueTexts dcValues_;
     bool showAc_ = true; // from the window's creation; then the last choice, kept across shows
     std::unique_ptr<plans::PlanReader> reader_; // none in PlanStyle::None: nothing is read
-    int listings_ = 0;                          // lists shown so far
-    PlanWorker worker_;                         // last: its jobs use the reader
+    std::shared_ptr<ShowFinding> finding_ = std::make_shared<ShowFinding>(); // this show's
+    std::optional<plans::PowerScheme> pick_; // the user's pick during this show
+    int picks_ = 0;                          // so that only the last pick's values are shown
+    PlanWorker worker_;                      // last: its jobs use the reader
 };
 
 } // namespace settingswindow

@@ -19,12 +19,18 @@ constexpr SwitchPlace Places[] = {
      &settings::Settings::ForceShutDown},
 };
 
+std::wstring WakeDelayMask(wchar_t separator) {
+    return std::wstring(L"00") + separator + L"00";
+}
+
 } // namespace
 
 ForcedActionsPage::ForcedActionsPage(toolkit::Form& window, session::ToolbarSession& session,
                                      const toolkit::Bitmap& on, const toolkit::Bitmap& off,
                                      AllowedActions allowed)
-    : OptionsPage(window, session.AutoHide, session.Options, on, off, Places) {
+    : OptionsPage(window, session.AutoHide, session.Options, on, off, Places),
+      standByWakeField_(WakeDelayMask(session.TimeSeparator())),
+      hibernateWakeField_(WakeDelayMask(session.TimeSeparator())) {
     using namespace settings_look;
     for (toolkit::MaskEdit* field : {&standByWakeField_, &hibernateWakeField_}) {
         field->SetAlignment(toolkit::HorizontalAlignment::Right);

@@ -30,8 +30,9 @@ public:
     std::vector<FocusStop> FocusStops() override;
 
 private:
-    toolkit::MaskEdit standByWakeField_{L"00:00"};
-    toolkit::MaskEdit hibernateWakeField_{L"00:00"};
+    // Hours and minutes, with the system's time separator between them.
+    toolkit::MaskEdit standByWakeField_;
+    toolkit::MaskEdit hibernateWakeField_;
     std::array<toolkit::Label, 2> unitLabels_;
 };
 

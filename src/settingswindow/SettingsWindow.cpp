@@ -247,6 +247,12 @@ void SettingsWindow::SelectPage(Page page) {
 
 void SettingsWindow::ChoosePage(Page page) {
     const Page before = CurrentPage;
+    // A field that refuses to be left keeps its page on view, and the focus:
+    // no key may go to a field out of sight.
+    if (toolkit::ChildControl* field = FocusedChild();
+        page != before && field && !field->AllowsLeaving()) {
+        return;
+    }
     SelectPage(page);
     CurrentPage = page;
     if (before != page) {
@@ -256,9 +262,11 @@ void SettingsWindow::ChoosePage(Page page) {
 }
 
 void SettingsWindow::TurnPage(bool forward) {
+    const Page before = CurrentPage;
     ChoosePage(Page((PageIndex(CurrentPage) + (forward ? 1 : 2)) % 3 + 1));
-    // A field of the page gone from view keeps no focus.
-    FocusWindow();
+    if (CurrentPage != before) {
+        FocusWindow(); // a field of the page gone from view keeps no focus
+    }
 }
 
 void SettingsWindow::FormShow() {
@@ -298,7 +306,10 @@ void SettingsWindow::MoveFocus(bool forward) {
     if (stops.empty()) {
         return;
     }
-    const toolkit::ChildControl* focusedField = FocusedChild();
+    toolkit::ChildControl* focusedField = FocusedChild();
+    if (focusedField && !focusedField->AllowsLeaving()) {
+        return;
+    }
     int current = -1;
     for (int i = 0; i < int(stops.size()); ++i) {
         if ((focusedField && stops[i].Field == focusedField) ||

@@ -41,6 +41,7 @@ public:
     Page CurrentPage = Page::ForcedActions;
     void SelectPage(Page page);
     // The user's choice of a page, by a tab or the keyboard: it stays on view.
+    // Refused while the field with the focus refuses to be left.
     void ChoosePage(Page page);
 
     // The countdown ran out: the window hides, and its commit leaves the

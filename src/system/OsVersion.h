@@ -13,6 +13,9 @@ public:
     // The user's display language, the language Windows speaks to them, as a Windows
     // language identifier: 0x0407 for German (Germany).
     virtual std::uint16_t DisplayLanguage() = 0;
+    // The user's time separator, one character that is not a digit: ":" on most
+    // systems, "." in Finnish.
+    virtual wchar_t TimeSeparator() = 0;
 };
 
 } // namespace sys

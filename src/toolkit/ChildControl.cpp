@@ -120,8 +120,8 @@ bool ChildControl::KeyPressed(Key key, ShiftState shift) {
     return true;
 }
 
-void ChildControl::FocusChanged(bool focused) {
-    const NotifyEvent& event = focused ? OnEnter : OnExit;
+void ChildControl::FocusChanged(FocusChange change) {
+    const NotifyEvent& event = change == FocusChange::Gained ? OnEnter : OnExit;
     if (event) {
         Fire([&] { event(*this); });
     }

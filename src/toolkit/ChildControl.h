@@ -45,6 +45,10 @@ public:
 
     void SetFocus();
     bool Focused() const;
+    // Asked before the window takes the focus from the control by other means
+    // than a click or a key (a page turned away): false when the control keeps
+    // it, having told the user why.
+    virtual bool AllowsLeaving() { return true; }
     WindowId Handle() const;
 
     // The pointer moved over the control.
@@ -65,7 +69,7 @@ protected:
     // unless a control takes them.
     bool CharTyped(wchar_t character) override;
     bool KeyPressed(Key key, ShiftState shift) override;
-    void FocusChanged(bool focused) override;
+    void FocusChanged(FocusChange change) override;
     void ItemPicked() override {}
     void TextChanged() override {}
     void ListOpened() override {}

@@ -1,5 +1,7 @@
 #include "toolkit/Edit.h"
 
+#include "toolkit/Form.h"
+
 namespace toolkit {
 
 Edit::Edit() : ChildControl(ChildKind::Edit) {}
@@ -35,12 +37,13 @@ bool Edit::KeyPressed(Key key, ShiftState shift) {
     return ChildControl::KeyPressed(key, shift);
 }
 
-void Edit::FocusChanged(bool focused) {
-    if (focused && !keepTextBeforeChange_) {
+void Edit::FocusChanged(FocusChange change) {
+    if (change == FocusChange::Gained && !entered_) {
         textBeforeChange_ = Text();
     }
-    keepTextBeforeChange_ = false;
-    ChildControl::FocusChanged(focused);
+    entered_ = change == FocusChange::Gained ||
+               (change == FocusChange::LeftWindow && Parent() && Parent()->Visible());
+    ChildControl::FocusChanged(change);
 }
 
 } // namespace toolkit

@@ -8,7 +8,8 @@
 namespace toolkit {
 
 // The system's one-line edit field. Escape, while the text differs from what it
-// was when the field got the focus, brings that text back.
+// was when the user came to the field, brings that text back. Coming back from
+// another window is not coming to the field: the change goes on.
 class Edit : public ChildControl {
 public:
     Edit();
@@ -20,7 +21,7 @@ public:
     void SetDigitsOnly(bool on) { Params().DigitsOnly = on; }
     void SetMaxLength(int length) { Params().MaxLength = length; }
 
-    // The text was changed since the field got the focus.
+    // The text was changed since the user came to the field.
     bool Modified() const { return Focused() && Text() != textBeforeChange_; }
 
     // The text changed, by typing or by the program.
@@ -28,13 +29,14 @@ public:
 
 protected:
     bool KeyPressed(Key key, ShiftState shift) override;
-    void FocusChanged(bool focused) override;
+    void FocusChanged(FocusChange change) override;
     void Created() override;
     void TextChanged() override;
 
     std::wstring textBeforeChange_;
-    // The focus comes back after a refused exit: the change is still a change.
-    bool keepTextBeforeChange_ = false;
+    // The field is the one the user is at in its window: it had the focus and
+    // lost it to no other control there, nor to a hide. A refused exit keeps it so.
+    bool entered_ = false;
 
 private:
     std::wstring text_; // until the child window exists

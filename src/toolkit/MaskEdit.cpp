@@ -138,20 +138,31 @@ bool MaskEdit::KeyPressed(Key key, ShiftState shift) {
     return Edit::KeyPressed(key, shift);
 }
 
-void MaskEdit::FocusChanged(bool focused) {
-    // Only while the window is on screen: a hide takes the focus too, and the
-    // text is then stored as it stands.
-    const bool refused =
-        !focused && Parent() && Parent()->Visible() && Shown() != textBeforeChange_ && !Complete();
-    if (!refused) {
-        Edit::FocusChanged(focused);
-        return;
+bool MaskEdit::AllowsLeaving() {
+    if (!Modified() || Complete()) {
+        return true;
     }
-    Edit::FocusChanged(false);
+    Refuse();
+    SetFocus(); // the error box took it
+    return false;
+}
+
+void MaskEdit::Refuse() {
     Beep();
     Parent()->GetApplication().ShowError(texts::Get(texts::TextId::InvalidInput));
-    keepTextBeforeChange_ = true;
-    SetFocus();
+}
+
+// The focus comes back only to a field on view: no key may reach one out of
+// sight (hidden with its page, the focus goes to the window and the text is
+// read as it stands).
+void MaskEdit::FocusChanged(FocusChange change) {
+    if (change == FocusChange::MovedWithinWindow && Parent() && Parent()->Visible() && Visible() &&
+        Shown() != textBeforeChange_ && !Complete()) {
+        Refuse();
+        SetFocus(); // the field is still the one the user is at
+        return;
+    }
+    Edit::FocusChanged(change);
 }
 
 } // namespace toolkit

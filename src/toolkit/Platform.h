@@ -80,6 +80,15 @@ protected:
     ~WindowEvents() = default;
 };
 
+// How a child control's keyboard focus changed.
+enum class FocusChange {
+    Gained,
+    // Lost to another control of the same window, or to the window itself.
+    MovedWithinWindow,
+    // Lost to another window (another program's too), or to none.
+    LeftWindow,
+};
+
 // What a child control of the system reports to the toolkit control that owns it.
 class ChildEvents {
 public:
@@ -88,7 +97,7 @@ public:
     virtual bool CharTyped(wchar_t character) = 0;
     // A key pressed in the control; true when it was dealt with.
     virtual bool KeyPressed(Key key, ShiftState shift) = 0;
-    virtual void FocusChanged(bool focused) = 0;
+    virtual void FocusChanged(FocusChange change) = 0;
     // The user picked an item of a list (never the program's own selection).
     virtual void ItemPicked() = 0;
     // An edit field's text changed, by typing or by the program.

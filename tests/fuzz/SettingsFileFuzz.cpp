@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // What the program does with the values next must hold for any of them.
-    FormatWakeDelay(settings.StandByWakeDelay);
-    FormatWakeDelay(settings.HibernateWakeDelay);
+    FormatWakeDelay(settings.StandByWakeDelay, L':');
+    FormatWakeDelay(settings.HibernateWakeDelay, L':');
     const Opacity opacity = ClampOpacity(settings);
     FUZZ_REQUIRE(settings.OpacityPercent >= 1 && settings.OpacityPercent <= 100);
     FUZZ_REQUIRE(opacity.Blend == (settings.OpacityEnabled && settings.OpacityPercent < 100));

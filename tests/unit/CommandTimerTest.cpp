@@ -179,10 +179,13 @@ TEST_F(CommandTimerTest, EachChoiceIsDueAtItsTime) {
     EXPECT_EQ(Tray().Hint, Hint);
 }
 
+// The field has the system's time separator, as the wake-up fields have.
 TEST_F(CommandTimerTest, TheDialogRefusesAnImpossibleTimeAndEscapeClosesIt) {
+    fakes.Version.Separator = L'.';
     Start();
     Choose(Command::Restart, 4);
     TimeOfDayDialog& dialog = *Bar().Later().Dialog();
+    EXPECT_EQ(dialog.Field().Text(), L"14.00");
     platform.TypeText(L"2460");
     platform.PressKey(toolkit::Key::Enter);
     EXPECT_TRUE(dialog.Visible());
@@ -191,6 +194,11 @@ TEST_F(CommandTimerTest, TheDialogRefusesAnImpossibleTimeAndEscapeClosesIt) {
     EXPECT_FALSE(dialog.Visible());
     EXPECT_FALSE(Bar().Later().Pending());
     EXPECT_EQ(Tray().Hint, Hint);
+
+    Choose(Command::Restart, 4);
+    platform.TypeText(L"2359");
+    platform.PressKey(toolkit::Key::Enter);
+    EXPECT_EQ(Tray().Hint, Hint + L"\nRestart at 23:59");
 }
 
 TEST_F(CommandTimerTest, ANewChoiceReplacesThePendingOneAndCancelEndsIt) {

@@ -45,8 +45,27 @@ TEST(OpacityRule, ParsesTheTypedPercentOrFallsBackToTheDefault) {
         std::uint8_t percent;
     };
     const Case cases[] = {
-        {L"50", 50}, {L"100", 100}, {L"007", 7}, {L"0", 1},   {L"999", 100},
-        {L"", 90},   {L"1000", 90}, {L"5a", 90}, {L"-5", 90}, {L" 50", 90},
+        {L"50", 50},
+        {L"100", 100},
+        {L"007", 7},
+        {L"0", 1},
+        {L"999", 100},
+        {L"", 90},
+        {L"1000", 100},
+        {L"5a", 90},
+        {L" 50", 90},
+        {L"50 ", 90},
+        // Signed, as a paste may bring it into the digits-only field.
+        {L"-5", 1},
+        {L"+50", 50},
+        {L"-0", 1},
+        {L"+", 90},
+        {L"-", 90},
+        {L"--5", 90},
+        {L"5-", 90},
+        {L"+-5", 90},
+        {L"-99999999999", 1},
+        {L"99999999999999999999", 100},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseOpacityPercent(c.text), c.percent) << testing::PrintToString(c.text);

@@ -188,7 +188,8 @@ TEST_F(PlansPowerApi, TheChosenSchemeIsMadeActiveThroughTheApiElsePowercfg) {
             std::make_unique<ActivePlanPresenter>(view, runner, api, displays, 61, main.Runner());
         page->Refresh();
         main.Settle(*page);
-        view.Selected = 2;
+        view.Pick(*page, 2);
+        main.Settle(*page);
         runner.Commands.clear();
         page->ActivateChosenScheme();
         main.Settle(*page);

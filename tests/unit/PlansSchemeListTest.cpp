@@ -94,8 +94,14 @@ TEST(PlansSchemeLines, FindsTheSchemeByItsGuidAndParenthesisWhateverTheLabels) {
          PowerScheme{L"My (quiet", Balanced + L" ", false}},
         {SchemeLine(Balanced, L"Say \"hi\""), PowerScheme{L"Say \"hi\"", Balanced + L" ", false}},
         {SchemeLine(Balanced, L""), PowerScheme{L"", Balanced + L" ", false}},
-        {SchemeLine(Balanced, L"*Star"), PowerScheme{L"*Star", Balanced + L" ", true}},
-        // No ")": no name.
+        // A "*" in the name is the user's text, not the mark.
+        {SchemeLine(Balanced, L"*Star"), PowerScheme{L"*Star", Balanced + L" ", false}},
+        {SchemeLine(Balanced, L"Saver*"), PowerScheme{L"Saver*", Balanced + L" ", false}},
+        {SchemeLine(Balanced, L"Saver*", true), PowerScheme{L"Saver*", Balanced + L" ", true}},
+        {SchemeLine(Balanced, L"Two (x) y*"), PowerScheme{L"Two (x", Balanced + L" ", true}},
+        // No ")": no name, and no mark.
+        {L"Power Scheme GUID: " + Balanced + L"  (Balanced *",
+         PowerScheme{L"", Balanced + L" ", false}},
         {L"Power Scheme GUID: " + Balanced + L"  (Balanced",
          PowerScheme{L"", Balanced + L" ", false}},
         // The GUID must be followed by two spaces and "(".
@@ -240,6 +246,17 @@ TEST_F(PlansSchemeList, VistaLastMarkedSchemeWinsAndUnmarkedListsSelectTheFirst)
     EXPECT_EQ(p.ActiveSchemeName(), L"");
     EXPECT_EQ(view.Selected, 0);
     EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(NumberedGuid(1))}));
+
+    // A scheme named with a "*", listed after the active one, is not marked by it.
+    runner.Outputs[List] =
+        Output({SchemeLine(NumberedGuid(1), L"One"), SchemeLine(NumberedGuid(2), L"Two", true),
+                SchemeLine(NumberedGuid(3), L"Saver*")});
+    runner.Commands.clear();
+    p.Refresh();
+    main.Settle(p);
+    EXPECT_EQ(p.ActiveSchemeIndex(), 1);
+    EXPECT_EQ(view.Selected, 1);
+    EXPECT_EQ(Commands(), (std::vector<std::wstring>{List, Query(NumberedGuid(2))}));
 }
 
 TEST_F(PlansSchemeList, VistaEmptyOrSchemelessOutputClearsTheLabels) {

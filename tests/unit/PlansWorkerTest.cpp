@@ -25,8 +25,26 @@ const std::wstring Balanced = L"381b4222-f694-41f0-9685-ff5bb260df2e";
 const std::wstring PowerSaver = L"a1841308-3541-4fab-bc81-f71556f20b4a";
 const std::wstring List = L"powercfg.exe -list";
 const std::wstring QueryBalanced = L"powercfg.exe /query " + Balanced;
+const std::wstring HighPerformance = L"8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c";
 const std::wstring QuerySaver = L"powercfg.exe /query " + PowerSaver;
+const std::wstring QueryHigh = L"powercfg.exe /query " + HighPerformance;
 const std::wstring SetSaver = L"powercfg.exe /SETACTIVE " + PowerSaver;
+const std::wstring SetHigh = L"powercfg.exe /SETACTIVE " + HighPerformance;
+
+// The fixture's list with another scheme active, or without Power saver.
+std::wstring ListWith(const std::wstring& active, bool withSaver = true) {
+    const auto line = [&](const std::wstring& guid, const std::wstring& name) {
+        return L"Power Scheme GUID: " + guid + L"  (" + name + L")" +
+               (guid == active ? L" *" : L"");
+    };
+    std::vector<std::wstring> lines{L"", L"Existing Power Schemes (* Active)", L"-----",
+                                    line(HighPerformance, L"High performance"),
+                                    line(Balanced, L"Balanced")};
+    if (withSaver) {
+        lines.push_back(line(PowerSaver, L"Power saver"));
+    }
+    return plans_test::Output(lines);
+}
 
 // Answers like the fake runner, but each run ends only when the test lets it
 // or its stop is requested (cut short, it prints nothing), and never on the
@@ -126,6 +144,20 @@ protected:
         page->Refresh();
         main.Settle(*page);
     }
+    // Hands results back until `runs` runs have started: a job's result is
+    // handed back before the next job begins.
+    void SettleUntilStarted(std::size_t runs) {
+        const auto limit = std::chrono::steady_clock::now() + 20s;
+        while (runner.Started().size() < runs) {
+            main.platform.ProcessPendingMessages();
+            ASSERT_LT(std::chrono::steady_clock::now(), limit);
+            std::this_thread::yield();
+        }
+    }
+    int Runs(const std::wstring& command) {
+        const std::vector<std::wstring> started = runner.Started();
+        return int(std::count(started.begin(), started.end(), command));
+    }
 
     plans_test::MainThread main;
     plans_test::MemoryActivePlanView view;
@@ -152,21 +184,98 @@ TEST_F(PlansWorker, ResultsComeBackThroughTheMessageLoopAndTheOldValuesStayUntil
     EXPECT_FALSE(page->Busy());
 }
 
-TEST_F(PlansWorker, AShowsQueriesAPickAndAHideRunInTurnAndAStalePickIsNotShown) {
+// Shown again; before the list comes, the user picks from the list on view.
+// The list's coming does not undo the pick: its selection and values stay, and
+// the hide switches to it.
+TEST_F(PlansWorker, APickMadeBeforeTheShowsListComesStaysAndIsSwitchedTo) {
     ShownOnce();
-    // Shown again; before the list comes, the user picks from the list on view
-    // and hides the window.
     page->Refresh();
     view.Pick(*page, 2);
+    const int writes = view.ValueWrites;
+    runner.Let(2);
+    SettleUntilStarted(5); // the list is shown, the pick's query under way
+    EXPECT_EQ(view.Selected, 2);
+    EXPECT_EQ(view.ValueWrites, writes); // the active scheme's values are not shown
+
     page->ActivateChosenScheme();
-    runner.Let(4);
+    runner.Let(2);
     main.Settle(*page);
     EXPECT_EQ(runner.Started(), (std::vector<std::wstring>{List, QueryBalanced, List, QueryBalanced,
                                                            QuerySaver, SetSaver}));
     EXPECT_EQ(runner.MostAtOnce(), 1);
-    // The fresh list replaced the one picked from: its selection and values stay.
+    EXPECT_EQ(view.Selected, 2);
+    EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 2 mins");
+
+    // The same with a list that changed meanwhile: the pick is found by its GUID.
+    runner.Outputs[List] = ListWith(Balanced, true);
+    runner.Outputs[List].insert(
+        0, L"Power Scheme GUID: 00000000-0000-0000-0000-000000000001  (New)\r\n");
+    page->Refresh();
+    view.Pick(*page, 0); // High performance, at 1 in the new list
+    page->ActivateChosenScheme();
+    runner.Let(4);
+    main.Settle(*page);
+    EXPECT_EQ(view.Items.size(), 4u);
+    EXPECT_EQ(view.Selected, 1);
+    EXPECT_EQ(Runs(SetHigh), 1);
+}
+
+// Each hide is judged against the active scheme as its own show finds it, also
+// when it comes before that show's list: a switch made elsewhere is not undone
+// by the last show's pick, and the scheme the last show found active is
+// switched back to when the user picks it.
+TEST_F(PlansWorker, AHideBeforeTheListComesSwitchesOnlyToAPickOfThisShow) {
+    ShownOnce();
+    runner.Let(1);
+    view.Pick(*page, 2);
+    page->ActivateChosenScheme();
+    runner.Let(1);
+    main.Settle(*page);
+    ASSERT_EQ(Runs(SetSaver), 1);
+
+    runner.Outputs[List] = ListWith(HighPerformance); // switched elsewhere
+    page->Refresh();
+    page->ActivateChosenScheme(); // a quick show and hide: nothing picked
+    runner.Let(2);
+    main.Settle(*page);
+    EXPECT_EQ(Runs(SetSaver), 1);
+    EXPECT_EQ(view.Selected, 0);
+
+    runner.Outputs[List] = ListWith(PowerSaver); // and again
+    page->Refresh();
+    view.Pick(*page, 0); // High performance, which the last show found active
+    page->ActivateChosenScheme();
+    runner.Let(4);
+    main.Settle(*page);
+    EXPECT_EQ(runner.Started().back(), SetHigh);
+    EXPECT_EQ(Runs(SetHigh), 1);
+    EXPECT_EQ(view.Selected, 0);
+}
+
+// What already held: a pick undone before the hide switches nothing, nor does
+// a pick whose scheme the show's list no longer holds.
+TEST_F(PlansWorker, APickUndoneOrGoneFromTheListIsNotSwitchedTo) {
+    ShownOnce();
+    page->Refresh();
+    view.Pick(*page, 2);
+    view.Pick(*page, 1); // back to the active one, before the list came
+    page->ActivateChosenScheme();
+    runner.Let(4);
+    main.Settle(*page);
+    EXPECT_EQ(runner.Started(), (std::vector<std::wstring>{List, QueryBalanced, List, QueryBalanced,
+                                                           QuerySaver, QueryBalanced}));
+
+    runner.Outputs[List] = ListWith(Balanced, false);
+    page->Refresh();
+    view.Pick(*page, 2); // Power saver, gone from the list that comes
+    runner.Let(3);
+    main.Settle(*page);
+    page->ActivateChosenScheme();
+    main.Settle(*page);
+    EXPECT_EQ(view.Items.size(), 2u);
     EXPECT_EQ(view.Selected, 1);
     EXPECT_EQ(view.Value(ValueRow::TurnOffDisplay), L"After 10 mins");
+    EXPECT_EQ(Runs(SetSaver), 0);
 }
 
 // At the program's end a refresh and a pick still queued are of no use: they
@@ -175,7 +284,7 @@ TEST_F(PlansWorker, AShowsQueriesAPickAndAHideRunInTurnAndAStalePickIsNotShown) 
 TEST_F(PlansWorker, WhenThePageGoesOnlyTheLastQueuedSwitchStillRuns) {
     ShownOnce();
     page->Refresh();
-    view.Selected = 0; // High performance, then Power saver
+    view.Pick(*page, 0); // High performance, then Power saver
     page->ActivateChosenScheme();
     view.Pick(*page, 2);
     page->ActivateChosenScheme();
@@ -192,7 +301,7 @@ TEST_F(PlansWorker, WhenThePageGoesOnlyTheLastQueuedSwitchStillRuns) {
 TEST_F(PlansWorker, AtTheSessionsEndTheQueuedSwitchRunsBeforeTheWaitEnds) {
     ShownOnce();
     page->Refresh();
-    view.Selected = 2;
+    view.Pick(*page, 2);
     page->ActivateChosenScheme();
     std::jthread letter([this] { runner.LetWhenStarted(SetSaver); });
     const std::vector<std::wstring> shown = view.Items;
@@ -207,7 +316,9 @@ TEST_F(PlansWorker, AtTheSessionsEndTheQueuedSwitchRunsBeforeTheWaitEnds) {
 // page can go without it ever ending on its own.
 TEST_F(PlansWorker, AtTheSessionsEndASwitchThatHangsIsCutShortAtTheLimit) {
     ShownOnce();
-    view.Selected = 2;
+    runner.Let(1);
+    view.Pick(*page, 2);
+    main.Settle(*page);
     page->ActivateChosenScheme();
     page->FinishWithin(10ms);
     page.reset();

@@ -39,7 +39,7 @@ struct Machine {
     // The options as stored, the fields showing them.
     void Stored(const std::function<void(Settings&)>& change) {
         change(session.Options);
-        session.Draft = SettingsDraft::Of(session.Options);
+        session.Draft = SettingsDraft::Of(session.Options, L':');
     }
 
     // Every system action in one list: wake-up timers armed, then power calls,

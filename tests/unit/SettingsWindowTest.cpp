@@ -341,7 +341,7 @@ TEST_F(SettingsWindowTest, FilledFromTheSettingsAtCreation) {
 TEST_F(SettingsWindowTest, StoredDelaysShowAsHoursAndMinutesEvenInADisabledField) {
     session.Options.StandByWakeDelay = 5400;
     session.Options.HibernateWakeDelay = 59;
-    session.Draft = SettingsDraft::Of(session.Options); // as loaded from the file
+    session.Draft = SettingsDraft::Of(session.Options, L':'); // as loaded from the file
     Create({false, false});
     EXPECT_EQ(StandByWakeField().Text(), L"01:30");
     EXPECT_EQ(session.Draft.StandByWakeText, L"01:30");
@@ -355,7 +355,7 @@ TEST_F(SettingsWindowTest, StoredDelaysShowAsHoursAndMinutesEvenInADisabledField
 TEST_F(SettingsWindowTest, APageFirstShownLateHasItsFieldsAsIfMadeAtOnce) {
     session.Options.OpacityPercent = 45;
     session.Options.StandByWakeDelay = 5400;
-    session.Draft = SettingsDraft::Of(session.Options); // as loaded from the file
+    session.Draft = SettingsDraft::Of(session.Options, L':'); // as loaded from the file
     const Settings loaded = session.Options;
     Create();
     Show(); // Forced Actions
@@ -437,6 +437,70 @@ TEST_F(SettingsWindowTest, LeavingAMaskedFieldWithAnEmptyPositionIsRefusedUntilE
     EXPECT_EQ(platform.ErrorBoxes().size(), 1u);
 }
 
+// The check of an emptied digit position runs as the focus moves on within the
+// window; a page may not be turned away from a field that refuses, however
+// asked, so no key ever goes to a field out of sight. Once the field is whole
+// the page turns.
+TEST_F(SettingsWindowTest, AFieldThatRefusesToBeLeftKeepsItsPageOnView) {
+    Create();
+    Show();
+    toolkit::MaskEdit& field = HibernateWakeField();
+    Type(field, L"2");
+    platform.PressKey(Key::Delete);
+    ASSERT_EQ(field.Text(), L"2 :00");
+    const struct {
+        const char* How;
+        std::function<void()> Leave;
+    } leaves[] = {
+        {"tab", [&] { Press(window->TabCaption(Page::OtherOptions)); }},
+        {"Ctrl+Tab", [&] { platform.PressKey(Key::Tab, ShiftState::Ctrl); }},
+        {"Ctrl+PageUp", [&] { platform.PressKey(Key::PageUp, ShiftState::Ctrl); }},
+        {"screen reader", [&] { platform.DoDefaultAction(Id(), 2); }},
+        {"Tab to a switch", [&] { platform.PressKey(Key::Tab); }},
+        {"click in the other field", [&] { platform.ClickChild(StandByWakeField().Handle()); }},
+    };
+    std::size_t boxes = 0;
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.How);
+        leave.Leave();
+        EXPECT_EQ(platform.ErrorBoxes().size(), ++boxes);
+        EXPECT_EQ(platform.Beeps(), int(boxes));
+        EXPECT_EQ(window->CurrentPage, Page::ForcedActions);
+        EXPECT_TRUE(field.Visible());
+        EXPECT_EQ(platform.FocusedWindow(), field.Handle());
+        for (const FocusStop& stop : window->ForcedActions().FocusStops()) {
+            EXPECT_FALSE(stop.Picture && stop.Picture->Focused());
+        }
+    }
+    platform.TypeText(L"7"); // typed where the user sees it
+    EXPECT_EQ(field.Text(), L"27:00");
+    platform.PressKey(Key::Tab, ShiftState::Ctrl);
+    EXPECT_EQ(window->CurrentPage, Page::OtherOptions);
+    EXPECT_EQ(platform.FocusedWindow(), Id());
+    EXPECT_EQ(platform.ErrorBoxes().size(), boxes);
+    window->Hide();
+    EXPECT_EQ(session.Options.HibernateWakeDelay, 27 * 3600);
+}
+
+// Under a locale whose time separator is "." the fields show it, take it as
+// typed and read either.
+TEST_F(SettingsWindowTest, WakeUpFieldsShowTheSystemsTimeSeparator) {
+    fakes.Version.Separator = L'.';
+    session.Options.StandByWakeDelay = 5400;
+    session.Draft = SettingsDraft::Of(session.Options, session.TimeSeparator()); // as loaded
+    EXPECT_EQ(session.Draft.StandByWakeText, L"01.30");
+    Create();
+    Show();
+    EXPECT_EQ(StandByWakeField().Text(), L"01.30");
+    EXPECT_EQ(HibernateWakeField().Text(), L"00.00");
+    Type(HibernateWakeField(), L"02.45"); // the separator typed where it stands is taken
+    EXPECT_EQ(HibernateWakeField().Text(), L"02.45");
+    EXPECT_EQ(platform.Beeps(), 0);
+    window->Hide();
+    EXPECT_EQ(session.Options.StandByWakeDelay, 5400);
+    EXPECT_EQ(session.Options.HibernateWakeDelay, 2 * 3600 + 45 * 60);
+}
+
 TEST_F(SettingsWindowTest, OpacityFieldIsStoredWithinOneToAHundred) {
     struct Case {
         std::wstring Typed;
@@ -444,11 +508,19 @@ TEST_F(SettingsWindowTest, OpacityFieldIsStoredWithinOneToAHundred) {
         int Percent;
         bool Blend;
         int Alpha;
+        bool Pasted = false;
     };
     const Case cases[] = {
-        {L"150", L"150", 100, false, 255},  {L"0", L"0", 1, true, 2},
-        {L"", L"", 90, true, 229},          {L"4x5", L"45", 45, true, 114}, // digits only
-        {L"1234", L"123", 100, false, 255},                                 // three at most
+        {L"150", L"150", 100, false, 255},
+        {L"0", L"0", 1, true, 2},
+        {L"", L"", 90, true, 229},
+        {L"4x5", L"45", 45, true, 114},     // digits only
+        {L"1234", L"123", 100, false, 255}, // three at most
+        // A paste brings in more than digits: a sign is read, anything else is not a number.
+        {L"-5", L"-5", 1, true, 2, true},
+        {L"+50", L"+50", 50, true, 127, true},
+        {L"4x5", L"4x5", 90, true, 229, true},
+        {L"-1000", L"-10", 1, true, 2, true},
     };
     Create();
     for (const Case& c : cases) {
@@ -456,7 +528,12 @@ TEST_F(SettingsWindowTest, OpacityFieldIsStoredWithinOneToAHundred) {
         Show();
         window->SelectPage(Page::OtherOptions);
         OpacityField().SetText(L"");
-        Type(OpacityField(), c.Typed);
+        if (c.Pasted) {
+            platform.ClickChild(OpacityField().Handle());
+            platform.PasteText(c.Typed);
+        } else {
+            Type(OpacityField(), c.Typed);
+        }
         EXPECT_EQ(OpacityField().Text(), c.Shown);
         window->Hide();
         Settle();

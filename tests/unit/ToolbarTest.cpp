@@ -838,6 +838,38 @@ TEST_F(Toolbar, StandByArmsTheWakeUpFromTheFieldAsTypedNotFromTheStoredDelay) {
     EXPECT_EQ(program.Session.Options.StandByWakeDelay, 60); // stored only when the window hides
 }
 
+// A wake-up field left with an empty digit position holds up nothing outside
+// its window: the focus going to the toolbar (a click there activates it) or
+// to the tray's menu is not checked, the commands read the field as it stands,
+// and Exit stores it so.
+TEST_F(Toolbar, AnEmptiedWakeUpDigitHoldsUpNoCommandNorExit) {
+    Start();
+    Click(Command::Settings);
+    toolkit::MaskEdit& field = program.Toolbar->SettingsForm().ForcedActions().StandByWakeField();
+    platform.ClickChild(field.Handle());
+    platform.TypeText(L"2");
+    PressKey(toolkit::Key::Delete);
+    ASSERT_EQ(field.Text(), L"2 :00");
+
+    platform.SetForegroundWindow(Id());
+    Click(Command::Mute);
+    EXPECT_TRUE(program.Session.Muted);
+    platform.SetForegroundWindow(program.Toolbar->SettingsForm().Handle());
+    platform.ClickChild(field.Handle());
+    platform.SetForegroundWindow(0); // the tray's menu takes the focus
+    ChooseMenuItem(Command::Mute);
+    EXPECT_FALSE(program.Session.Muted);
+    EXPECT_EQ(field.Text(), L"2 :00");
+
+    platform.SetForegroundWindow(Id());
+    Click(Command::Exit);
+    EXPECT_TRUE(program.Application.Terminated());
+    program.End(); // the loop has ended: the windows go, the open one hidden on its way
+    EXPECT_TRUE(platform.ErrorBoxes().empty());
+    EXPECT_EQ(platform.Beeps(), 0);
+    EXPECT_EQ(program.Session.Options.StandByWakeDelay, 7200);
+}
+
 TEST_F(Toolbar, TrayIconAndMenuInGridOrder) {
     Start();
     ASSERT_EQ(platform.TrayIcons().size(), 1u);

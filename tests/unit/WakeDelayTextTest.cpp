@@ -16,6 +16,8 @@ TEST(WakeDelayText, ParsesHoursAndMinutesPositionByPosition) {
         {L"00:75", 4500},
         {L" 1:3 ", 3780},
         {L"0130", 5400},
+        {L"01.30", 5400}, // another system's time separator
+        {L"01\u00a030", 5400},
         {L"  :  ", 0},
         {L"", 0},
         {L"99:99", 362340},
@@ -41,13 +43,15 @@ TEST(WakeDelayText, FormatsWholeMinutesAndClampsWhatTheFieldCannotShow) {
         {INT32_MIN, L"00:00"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatWakeDelay(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(FormatWakeDelay(c.seconds, L':'), c.text) << c.seconds;
     }
+    EXPECT_EQ(FormatWakeDelay(5400, L'.'), L"01.30");
 }
 
 TEST(WakeDelayText, WhatIsShownReadsBackToTheSameWholeMinutes) {
     for (std::int32_t seconds = 0; seconds <= LongestShownWakeDelay; seconds += 60) {
-        ASSERT_EQ(ParseWakeDelay(FormatWakeDelay(seconds)), seconds);
+        ASSERT_EQ(ParseWakeDelay(FormatWakeDelay(seconds, L':')), seconds);
+        ASSERT_EQ(ParseWakeDelay(FormatWakeDelay(seconds, L'.')), seconds);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <oleacc.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
 #include "toolkit/MaskEdit.h"
+#include "toolkit/win32/Win32Child.h"
 #include "toolkit/win32/Win32Platform.h"
 
 namespace {
@@ -181,6 +183,60 @@ TEST_F(ChildControlsWin32, TheWindowItselfCanHoldTheFocus) {
     form.FocusWindow();
     EXPECT_EQ(form.FocusedChild(), nullptr);
     EXPECT_EQ(::GetFocus(), reinterpret_cast<HWND>(form.Handle()));
+}
+
+// What a child control hears of its focus, nothing else.
+struct FocusRecorder : toolkit::ChildEvents {
+    bool CharTyped(wchar_t) override { return false; }
+    bool KeyPressed(toolkit::Key, toolkit::ShiftState) override { return false; }
+    void FocusChanged(toolkit::FocusChange change) override { Changes.push_back(change); }
+    void ItemPicked() override {}
+    void TextChanged() override {}
+    void ListOpened() override {}
+    void ListClosed() override {}
+    void PointerMoved() override {}
+    void PointerLeft() override {}
+    std::vector<toolkit::FocusChange> Changes;
+};
+
+// A masked field checks its text only when the focus moves on within its
+// window, so a lost focus says where it went, as the system moves it: to a
+// sibling or the window itself, to the window when the field is hidden, to
+// another window when that is activated, or to none.
+TEST_F(ChildControlsWin32, ALostFocusSaysWhetherItStayedInTheWindow) {
+    using toolkit::FocusChange;
+    toolkit::Form& other = application.CreateForm<toolkit::Form>();
+    other.SetBounds({450, 100, 200, 100});
+    other.Show();
+    platform.ProcessPendingMessages();
+    const HWND window = reinterpret_cast<HWND>(form.Handle());
+    toolkit::ChildParams params;
+    params.Bounds = {10, 100, 55, 22};
+    const struct {
+        const char* How;
+        std::function<void(HWND field)> Leave;
+        FocusChange Expected;
+    } cases[] = {
+        {"to another field", [&](HWND) { ::SetFocus(Of(digits)); }, FocusChange::MovedWithinWindow},
+        {"to the window", [&](HWND) { form.FocusWindow(); }, FocusChange::MovedWithinWindow},
+        {"hidden", [&](HWND field) { ::ShowWindow(field, SW_HIDE); },
+         FocusChange::MovedWithinWindow},
+        {"to another window", [&](HWND) { other.Activate(); }, FocusChange::LeftWindow},
+        {"to none", [&](HWND) { ::SetFocus(nullptr); }, FocusChange::LeftWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.How);
+        form.Activate();
+        FocusRecorder recorder;
+        toolkit::Win32Child child(window, params, recorder);
+        const HWND field = reinterpret_cast<HWND>(child.Handle());
+        ::SetFocus(field);
+        platform.ProcessPendingMessages();
+        c.Leave(field);
+        platform.ProcessPendingMessages();
+        EXPECT_NE(::GetFocus(), field);
+        EXPECT_EQ(recorder.Changes, (std::vector<FocusChange>{FocusChange::Gained, c.Expected}));
+    }
 }
 
 } // namespace

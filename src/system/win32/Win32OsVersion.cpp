@@ -35,4 +35,14 @@ std::uint16_t Win32OsVersion::DisplayLanguage() {
     return ::GetUserDefaultUILanguage();
 }
 
+// A separator that cannot be read, or that is a digit, reads as the usual ":".
+wchar_t Win32OsVersion::TimeSeparator() {
+    wchar_t separator[4] = {};
+    if (::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIME, separator, 4) == 0 ||
+        separator[0] == L'\0' || (separator[0] >= L'0' && separator[0] <= L'9')) {
+        return L':';
+    }
+    return separator[0];
+}
+
 } // namespace sys

@@ -11,6 +11,7 @@ public:
     Win32OsVersion();
     int OsVersionCode() override { return code_; }
     std::uint16_t DisplayLanguage() override; // GetUserDefaultUILanguage
+    wchar_t TimeSeparator() override;         // LOCALE_STIME
 
 private:
     int code_;

@@ -239,13 +239,17 @@ void HeadlessPlatform::FocusOn(WindowId id) {
         foreground_ = id;
     }
     if (auto old = children_.find(previous); old != children_.end() && !old->second.Destroyed) {
-        old->second.Events->FocusChanged(false);
+        const WindowId window = old->second.Parent;
+        const bool within =
+            id == window || (children_.contains(id) && children_.at(id).Parent == window);
+        old->second.Events->FocusChanged(within ? FocusChange::MovedWithinWindow
+                                                : FocusChange::LeftWindow);
     }
     if (auto old = windows_.find(previous); old != windows_.end() && !old->second.Destroyed) {
         old->second.Events->FocusLost();
     }
     if (auto now = children_.find(id); now != children_.end() && focused_ == id) {
-        now->second.Events->FocusChanged(true);
+        now->second.Events->FocusChanged(FocusChange::Gained);
     }
 }
 
@@ -279,6 +283,22 @@ void HeadlessPlatform::TypeText(const std::wstring& text) {
             TypeDefault(child->second, character);
         }
     }
+}
+
+void HeadlessPlatform::PasteText(const std::wstring& text) {
+    auto child = children_.find(focused_);
+    if (child == children_.end() || child->second.Params.Kind != ChildKind::Edit) {
+        return;
+    }
+    ChildRecord& edit = child->second;
+    const int start = edit.SelectionStart;
+    const int end = edit.SelectionEnd;
+    const int limit = edit.Params.MaxLength;
+    const int room = limit > 0 ? limit - (int(edit.Text.size()) - (end - start)) : int(text.size());
+    const std::wstring pasted = text.substr(0, std::max(0, std::min(room, int(text.size()))));
+    edit.Text.replace(start, end - start, pasted);
+    edit.SelectionStart = edit.SelectionEnd = start + int(pasted.size());
+    edit.Events->TextChanged();
 }
 
 // What the system's edit field does with a character nobody else took.

@@ -97,6 +97,10 @@ public:
     // focused window, and an edit field adds what its owner leaves to it.
     void ClickChild(WindowId child);
     void TypeText(const std::wstring& text);
+    // Text pasted into the focused edit field: the system's field takes it
+    // whole, up to its limit, digits or not (a digits-only field refuses only
+    // typed characters).
+    void PasteText(const std::wstring& text);
     void PressKey(Key key, ShiftState shift = ShiftState::None);
     void PointerOverChild(WindowId child);
     void PointerLeaveChild(WindowId child);

@@ -164,15 +164,17 @@ LRESULT Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SETFOCUS: {
         const LRESULT result = PassOn(message, wParam, lParam);
-        events_.FocusChanged(true);
+        events_.FocusChanged(FocusChange::Gained);
         return result;
     }
     case WM_KILLFOCUS:
         ::PostMessageW(window, FocusLostMessage, 0, 0);
         break;
     case FocusLostMessage:
-        if (::GetFocus() != window) {
-            events_.FocusChanged(false);
+        if (HWND now = ::GetFocus(); now != window) {
+            const bool within =
+                now && ::GetAncestor(now, GA_ROOT) == ::GetAncestor(window, GA_ROOT);
+            events_.FocusChanged(within ? FocusChange::MovedWithinWindow : FocusChange::LeftWindow);
         }
         return 0;
     case WM_MOUSEMOVE:
