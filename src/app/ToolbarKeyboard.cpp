@@ -9,9 +9,10 @@ namespace app {
 ToolbarKeyboard::ToolbarKeyboard(toolkit::Form& toolbar, session::ToolbarSession& session,
                                  std::array<controls::RoundGlyphButton, CommandCount>& buttons,
                                  std::array<toolkit::Label, CommandCount>& captions,
-                                 std::function<void(Command)> run)
+                                 std::function<void(Command)> run,
+                                 std::function<void(Command)> openMenu)
     : toolbar_(toolbar), session_(session), buttons_(buttons), captions_(captions),
-      run_(std::move(run)),
+      run_(std::move(run)), openMenu_(std::move(openMenu)),
       grid_(2, CommandCount, [this](int index) { return buttons_[index].Enabled(); }) {}
 
 void ToolbarKeyboard::Take() {
@@ -68,6 +69,11 @@ void ToolbarKeyboard::KeyDown(toolkit::Key key, toolkit::ShiftState shift) {
         session_.AutoHide.Start();
         if (focused != ButtonGrid::None && buttons_[focused].Enabled()) {
             run_(Command(focused));
+        }
+    } else if (key == Key::ContextMenu) {
+        session_.AutoHide.Start();
+        if (focused != ButtonGrid::None && buttons_[focused].Enabled()) {
+            openMenu_(Command(focused));
         }
     } else if (key == Key::Escape) {
         session_.AutoHide.Start();

@@ -21,7 +21,7 @@ public:
     ToolbarKeyboard(toolkit::Form& toolbar, session::ToolbarSession& session,
                     std::array<controls::RoundGlyphButton, CommandCount>& buttons,
                     std::array<toolkit::Label, CommandCount>& captions,
-                    std::function<void(Command)> run);
+                    std::function<void(Command)> run, std::function<void(Command)> openMenu);
 
     int Focused() const { return grid_.Focused(); }
     // The toolbar takes the keyboard, the focus on its first enabled button.
@@ -41,6 +41,8 @@ private:
     std::array<controls::RoundGlyphButton, CommandCount>& buttons_;
     std::array<toolkit::Label, CommandCount>& captions_;
     std::function<void(Command)> run_;
+    // The menu key or Shift+F10: the focused button's menu.
+    std::function<void(Command)> openMenu_;
     ButtonGrid grid_;
     // The window that had the keyboard focus before the toolbar took it.
     WindowId focusReturn_ = 0;

@@ -1,5 +1,7 @@
 #include "app/ToolbarWindow.h"
 
+#include <utility>
+
 #include "app/ToolbarGlyph.h"
 #include "art/Glyphs.h"
 #include "art/ProgramIcon.h"
@@ -73,8 +75,11 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, session::Toolbar
     session_.OpacityApplied.push_back(
         [this](settings::Opacity opacity) { SetAlphaBlend(opacity.Blend, opacity.Alpha); });
     // An open settings window applies the options once more as the program ends.
-    session_.TrayIconApplied.push_back(
-        [this](bool visible) { trayIcon_.SetVisible(visible && !trayRemoved_); });
+    session_.TrayIconApplied.push_back([this](bool visible) {
+        trayIcon_.SetVisible(visible && !trayRemoved_);
+        ShowPending();
+    });
+    later_.OnChanged = [this] { ShowPending(); };
 
     BuildCommandSurface();
     ShowContrast();
@@ -84,6 +89,7 @@ ToolbarWindow::ToolbarWindow(toolkit::Application& application, session::Toolbar
     trayIcon_.OnKeySelect = [this](Component&) { OnTrayKeySelect(); };
     commands_.ShowNotice = [this](const std::wstring& title, const std::wstring& text) {
         trayIcon_.ShowBalloon(title, text);
+        later_.NoticeShown();
     };
 }
 
@@ -114,6 +120,24 @@ void ToolbarWindow::BuildCommandSurface() {
         };
         button.OnMouseLeave = [&caption](Component&) { caption.SetVisible(false); };
         button.OnClick = [this, command](Component&) { RunCommand(command); };
+        // A right press and release on the button: the pressed look, and for a
+        // power command its menu of later runs.
+        button.OnMouseDown = [this, command](Component&, toolkit::MouseButton which,
+                                             toolkit::ShiftState, int, int) {
+            if (which == toolkit::MouseButton::Right) {
+                rightPressed_ = command;
+            }
+        };
+        button.OnMouseUp = [this, command, &button](Component&, toolkit::MouseButton which,
+                                                    toolkit::ShiftState, int x, int y) {
+            if (which != toolkit::MouseButton::Right) {
+                return;
+            }
+            const bool pressedHere = std::exchange(rightPressed_, std::nullopt) == command;
+            if (pressedHere && x >= 0 && y >= 0 && x < button.Width() && y < button.Height()) {
+                OpenMenuAt(command, {button.Left() + x, button.Top() + y});
+            }
+        };
 
         toolkit::MenuItem& item = trayMenu_.Add(texts::Get(look.MenuCaption));
         switch (command) {
@@ -170,7 +194,7 @@ void ToolbarWindow::FormCreate() {
     session_.Muted = false;
     // Once the toolbar is on screen: the audio service is slow to reach.
     GetApplication().Post([this] { WatchSpeaker(); }, speakerWatch_.get_token());
-    trayIcon_.SetHint(std::wstring(ProgramName) + L" " + ProgramVersion);
+    ShowPending();
 }
 
 void ToolbarWindow::EnableActions(settingswindow::AllowedActions allowed) {
@@ -198,6 +222,7 @@ void ToolbarWindow::FormShow() {
 
 void ToolbarWindow::FormDestroy() {
     speakerWatch_.request_stop();
+    menuOpening_.request_stop();
     system_.Speaker.Unwatch();
     session_.AutoHide.OnRunOut = nullptr;
     trayIcon_.SetVisible(false);
@@ -389,6 +414,48 @@ void ToolbarWindow::RunCommand(Command command) {
     }
 }
 
+void ToolbarWindow::OpenMenuAt(Command command, toolkit::Point at) {
+    if (CommandTimer::CanWait(command)) {
+        GetApplication().Post([this, command, at] { later_.OpenMenu(command, at); },
+                              menuOpening_.get_token());
+    }
+}
+
+// From the keyboard, under the button, as the system opens a menu for a focused control.
+void ToolbarWindow::OpenMenuBelow(Command command) {
+    const controls::RoundGlyphButton& button = Button(command);
+    later_.OpenMenu(command, {button.Left() + button.Width() / 2, button.Top() + button.Height()});
+}
+
+// The tray icon's hint says what is pending; without the tray icon the caption under the
+// button says when; screen readers read it as the button's description.
+void ToolbarWindow::ShowPending() {
+    const std::wstring text = later_.PendingText();
+    trayIcon_.SetHint(std::wstring(ProgramName) + L" " + ProgramVersion +
+                      (text.empty() ? L"" : L"\n" + text));
+    const auto& pending = later_.Pending();
+    for (int i = 0; i < CommandCount; ++i) {
+        const auto command = Command(i);
+        if (!CommandTimer::CanWait(command)) {
+            continue;
+        }
+        const bool onButton = pending && pending->Of == command;
+        const std::wstring caption =
+            onButton && !trayIcon_.Visible()
+                ? texts::Format(texts::TextId::PendingCaption, {later_.PendingTime()})
+                : std::wstring(texts::Get(CommandLooks[i].Caption));
+        if (caption != captions_[i].Caption()) {
+            captions_[i].SetCaption(caption);
+            FitCaption(command);
+        }
+        const std::wstring description = onButton ? text : L"";
+        if (description != descriptions_[i]) {
+            descriptions_[i] = description;
+            NotifyAccessible(toolkit::AccessibleChange::Description, i);
+        }
+    }
+}
+
 std::vector<toolkit::AccessibleElement> ToolbarWindow::AccessibleElements() const {
     std::vector<toolkit::AccessibleElement> elements;
     for (int i = 0; i < CommandCount; ++i) {
@@ -400,7 +467,8 @@ std::vector<toolkit::AccessibleElement> ToolbarWindow::AccessibleElements() cons
                             toolkit::AccessibleRole::PushButton,
                             {.Unavailable = !button.Enabled(), .Focused = keyboard_.Focused() == i},
                             button.BoundsRect(),
-                            texts::Get(texts::TextId::PressAction)});
+                            texts::Get(texts::TextId::PressAction),
+                            descriptions_[i]});
     }
     return elements;
 }

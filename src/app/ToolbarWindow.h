@@ -4,6 +4,7 @@
 #include <stop_token>
 
 #include "app/CommandLooks.h"
+#include "app/CommandTimer.h"
 #include "app/EdgeDock.h"
 #include "app/PowerCommands.h"
 #include "app/ToolbarKeyboard.h"
@@ -47,6 +48,8 @@ public:
     toolkit::Label& CaptionLabel(Command command) { return captions_[int(command)]; }
     toolkit::MenuItem& MenuItem(Command command) { return trayMenu_.Items(int(command)); }
     toolkit::TrayIcon& Tray() { return trayIcon_; }
+    // A power command run later, from its button's right-click menu.
+    CommandTimer& Later() { return later_; }
     bool HideTimerRunning() const { return session_.AutoHide.Running(); }
 
     void SettingsToggle();
@@ -72,6 +75,10 @@ private:
     void LayOut();
     void FitCaption(Command command);
     void RunCommand(Command command);
+    void OpenMenuBelow(Command command);
+    void OpenMenuAt(Command command, toolkit::Point at);
+    // The hint, the caption and the description of a pending command.
+    void ShowPending();
     // The countdown ran out: the settings window hides and the toolbar slides away.
     void AutoHideRanOut();
     void OnHotKeyPressed();
@@ -99,8 +106,21 @@ private:
     toolkit::TrayIcon trayIcon_;
     std::array<controls::RoundGlyphButton, CommandCount> buttons_;
     std::array<toolkit::Label, CommandCount> captions_;
-    ToolbarKeyboard keyboard_{*this, session_, buttons_, captions_,
-                              [this](Command command) { RunCommand(command); }};
+    CommandTimer later_{*this, session_, system_.Waitables, trayIcon_,
+                        [this](Command command) { RunCommand(command); }};
+    ToolbarKeyboard keyboard_{*this,
+                              session_,
+                              buttons_,
+                              captions_,
+                              [this](Command command) { RunCommand(command); },
+                              [this](Command command) { OpenMenuBelow(command); }};
+    // The button a right press went down on, whose release there opens its menu.
+    std::optional<Command> rightPressed_;
+    // What screen readers read after each button's name: its pending run.
+    std::array<std::wstring, CommandCount> descriptions_;
+    // The menu opens once the release has ended, so that the button is not
+    // left pressed under it; dropped at the end.
+    std::stop_source menuOpening_;
     settingswindow::AllowedActions allowed_;
     settingswindow::SettingsWindow* settingsWindow_ = nullptr;
     bool trayRemoved_ = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "system/FileTime.h"
 
@@ -57,6 +58,8 @@ public:
     virtual FileTime UtcNow() const = 0;
     // Local time to UTC, by the offset from UTC in force now.
     virtual std::optional<FileTime> LocalFileTimeToFileTime(FileTime local) = 0;
+    // A local time of day as the user's settings write it, hours and minutes.
+    virtual std::wstring TimeOfDayText(FileTime local) = 0;
 };
 
 } // namespace sys

@@ -22,12 +22,13 @@ struct AccessibleElement {
     std::wstring Name;
     AccessibleRole Role = AccessibleRole::PushButton;
     AccessibleState State;
-    Rect Location;              // in the form's client pixels
-    std::wstring DefaultAction; // the verb a screen reader offers, as "Press"
+    Rect Location;                 // in the form's client pixels
+    std::wstring DefaultAction;    // the verb a screen reader offers, as "Press"
+    std::wstring Description = {}; // read after the name and role, where there is more to say
     bool operator==(const AccessibleElement&) const = default;
 };
 
 // What a form tells a screen reader has changed about one of its elements.
-enum class AccessibleChange { Focus, State, Name };
+enum class AccessibleChange { Focus, State, Name, Description };
 
 } // namespace toolkit

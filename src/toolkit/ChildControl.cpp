@@ -120,13 +120,6 @@ bool ChildControl::KeyPressed(Key key, ShiftState shift) {
     return true;
 }
 
-void ChildControl::FocusChanged(FocusChange change) {
-    const NotifyEvent& event = change == FocusChange::Gained ? OnEnter : OnExit;
-    if (event) {
-        Fire([&] { event(*this); });
-    }
-}
-
 void ChildControl::PointerMoved() {
     if (parent_) {
         parent_->PointerOnChild(*this, true);
@@ -137,9 +130,6 @@ void ChildControl::PointerMoved() {
 }
 
 void ChildControl::PointerLeft() {
-    if (OnMouseLeave) {
-        Fire([&] { OnMouseLeave(*this); });
-    }
     if (parent_) {
         parent_->PointerOnChild(*this, false);
     }

@@ -53,9 +53,6 @@ public:
 
     // The pointer moved over the control.
     NotifyEvent OnMouseOver;
-    NotifyEvent OnMouseLeave;
-    NotifyEvent OnEnter; // got the keyboard focus
-    NotifyEvent OnExit;  // lost it
 
 protected:
     NativeChild* Native() const { return native_.get(); }
@@ -69,7 +66,7 @@ protected:
     // unless a control takes them.
     bool CharTyped(wchar_t character) override;
     bool KeyPressed(Key key, ShiftState shift) override;
-    void FocusChanged(FocusChange change) override;
+    void FocusChanged(FocusChange) override {}
     void ItemPicked() override {}
     void TextChanged() override {}
     void ListOpened() override {}

@@ -43,7 +43,6 @@ void Edit::FocusChanged(FocusChange change) {
     }
     entered_ = change == FocusChange::Gained ||
                (change == FocusChange::LeftWindow && Parent() && Parent()->Visible());
-    ChildControl::FocusChanged(change);
 }
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/Form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/Application.h"
 #include "toolkit/GraphicControl.h"
@@ -350,6 +351,31 @@ std::vector<AccessibleElement> Form::ElementsRequested() {
 // Runs as a handler does, so that a failure of the action is reported as any other.
 void Form::DefaultActionRequested(int index) {
     application_.Dispatch([&] { DoDefaultAction(index); });
+}
+
+void Form::Popup(PopupMenu& menu, Point at) {
+    if (window_ && !openMenu_ && menu.Count() > 0) {
+        openMenu_ = &menu;
+        window_->ShowMenu(menu.Entries(), at);
+    }
+}
+
+// The menu may have changed while it was open: only a live, enabled item runs.
+void Form::MenuClosed(std::optional<int> chosen) {
+    PopupMenu* menu = std::exchange(openMenu_, nullptr);
+    if (!menu) {
+        return;
+    }
+    if (menu->OnClose) {
+        application_.Dispatch([&] { menu->OnClose(*menu); });
+    }
+    if (!chosen || *chosen < 0 || *chosen >= menu->Count()) {
+        return;
+    }
+    MenuItem& item = menu->Items(*chosen);
+    if (item.Enabled && item.OnClick) {
+        application_.Dispatch([&] { item.OnClick(item); });
+    }
 }
 
 void Form::HotKeyPressed(int id) {

@@ -18,6 +18,7 @@
 #include "toolkit/Mouse.h"
 #include "toolkit/Platform.h"
 #include "toolkit/PointerDispatch.h"
+#include "toolkit/PopupMenu.h"
 #include "toolkit/Scale.h"
 
 namespace toolkit {
@@ -88,6 +89,11 @@ public:
     GraphicControl* Controls(int index) const { return controls_.at(index); }
     // The topmost visible control at a point of the client area, or null.
     GraphicControl* ControlAt(Point at) const;
+
+    // Opens the pop-up menu at a point of the client area; a choice runs its
+    // item's OnClick once the menu has closed. One menu at a time.
+    void Popup(PopupMenu& menu, Point at);
+    bool MenuOpen() const { return openMenu_ != nullptr; }
 
     // Takes the keyboard focus from the child controls onto the window itself.
     void FocusWindow();
@@ -196,6 +202,7 @@ private:
     void SessionEnding() override;
     std::vector<AccessibleElement> ElementsRequested() override;
     void DefaultActionRequested(int index) override;
+    void MenuClosed(std::optional<int> chosen) override;
     void Fire(const NotifyEvent& event);
     void ShowAlphaBlend();
 
@@ -216,6 +223,7 @@ private:
     // The child control the pointer was last reported over: a late leave of
     // another one does not take the pointer from it.
     ChildControl* pointerOnChild_ = nullptr;
+    PopupMenu* openMenu_ = nullptr;
 };
 
 } // namespace toolkit

@@ -15,6 +15,8 @@ enum class Key {
     Down,
     PageUp,
     PageDown,
+    // The menu key, or Shift+F10.
+    ContextMenu,
     Other,
 };
 

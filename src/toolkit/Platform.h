@@ -23,6 +23,12 @@
 
 namespace toolkit {
 
+struct MenuEntry {
+    std::wstring Caption;
+    bool Enabled = true;
+    bool operator==(const MenuEntry&) const = default;
+};
+
 // What a native window reports to the form that owns it.
 class WindowEvents {
 public:
@@ -66,6 +72,9 @@ public:
     // reader's request to run the default action of one, by its index there.
     virtual std::vector<AccessibleElement> ElementsRequested() = 0;
     virtual void DefaultActionRequested(int index) = 0;
+    // The pop-up menu opened by ShowMenu closed, with the index of the item
+    // chosen, or nothing.
+    virtual void MenuClosed(std::optional<int> chosen) = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -161,6 +170,8 @@ public:
     virtual void Focus() = 0;
     // Tells screen readers that an element (an index of ElementsRequested) changed.
     virtual void NotifyAccessible(AccessibleChange change, int index) = 0;
+    // Opens a pop-up menu at a point of the client area; MenuClosed follows.
+    virtual void ShowMenu(const std::vector<MenuEntry>& entries, Point at) = 0;
 };
 
 // One periodic timer; Start replaces any running period.
@@ -182,15 +193,11 @@ public:
     virtual void MenuRequested() = 0;
     // An item of the menu last shown was chosen, by its index.
     virtual void MenuItemChosen(int index) = 0;
+    // The balloon last shown was clicked.
+    virtual void BalloonClicked() = 0;
 
 protected:
     ~TrayIconEvents() = default;
-};
-
-struct MenuEntry {
-    std::wstring Caption;
-    bool Enabled = true;
-    bool operator==(const MenuEntry&) const = default;
 };
 
 // One icon in the notification area, hidden until shown.
@@ -232,7 +239,8 @@ public:
                               const std::wstring& text) = 0;
     // The system's clock of input, in milliseconds, wrapping around: now, and
     // when the message being handled was queued, so the moment of the press or
-    // key a handler runs for.
+    // key a handler runs for. It counts sleep too, and a change of the date
+    // and time does not move it.
     virtual std::uint32_t TickCount() const = 0;
     virtual std::uint32_t MessageTime() const = 0;
     virtual std::wstring ExecutablePath() const = 0;

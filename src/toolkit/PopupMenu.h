@@ -6,6 +6,7 @@
 
 #include "toolkit/Component.h"
 #include "toolkit/MenuItem.h"
+#include "toolkit/Platform.h"
 
 namespace toolkit {
 
@@ -16,8 +17,20 @@ public:
         items_.push_back(std::make_unique<MenuItem>(caption));
         return *items_.back();
     }
+    void Clear() { items_.clear(); }
     int Count() const { return int(items_.size()); }
     MenuItem& Items(int index) const { return *items_.at(index); }
+    // The entries as a native menu shows them.
+    std::vector<MenuEntry> Entries() const {
+        std::vector<MenuEntry> entries;
+        for (const auto& item : items_) {
+            entries.push_back({item->Caption, item->Enabled});
+        }
+        return entries;
+    }
+
+    // The menu opened by a form closed, before the chosen item's OnClick.
+    NotifyEvent OnClose;
 
 private:
     std::vector<std::unique_ptr<MenuItem>> items_;

@@ -51,11 +51,7 @@ void TrayIcon::MenuRequested() {
     if (!PopupMenu || PopupMenu->Count() == 0) {
         return;
     }
-    std::vector<MenuEntry> entries;
-    for (int i = 0; i < PopupMenu->Count(); ++i) {
-        entries.push_back({PopupMenu->Items(i).Caption, PopupMenu->Items(i).Enabled});
-    }
-    native_->ShowMenu(entries);
+    native_->ShowMenu(PopupMenu->Entries());
 }
 
 void TrayIcon::MenuItemChosen(int index) {
@@ -66,6 +62,12 @@ void TrayIcon::MenuItemChosen(int index) {
     MenuItem& item = PopupMenu->Items(index);
     if (item.Enabled && item.OnClick) {
         application_.Dispatch([&] { item.OnClick(item); });
+    }
+}
+
+void TrayIcon::BalloonClicked() {
+    if (OnBalloonClick) {
+        application_.Dispatch([this] { OnBalloonClick(*this); });
     }
 }
 

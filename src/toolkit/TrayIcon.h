@@ -33,12 +33,15 @@ public:
     toolkit::PopupMenu* PopupMenu = nullptr;
     NotifyEvent OnClick;
     NotifyEvent OnKeySelect;
+    // A click on the balloon last shown.
+    NotifyEvent OnBalloonClick;
 
 private:
     void Clicked() override;
     void KeySelected() override;
     void MenuRequested() override;
     void MenuItemChosen(int index) override;
+    void BalloonClicked() override;
 
     Application& application_;
     std::unique_ptr<NativeTrayIcon> native_;

@@ -88,6 +88,16 @@ TEST(Texts, EnglishTableIsTheProgramsOwnTexts) {
         {TextId::CannotWakeText, L"Its timers cannot bring it back from sleep, so it stays on. "
                                  L"Wake Up can be switched off in Settings."},
         {TextId::WrongWindows, L"Please run this program under Windows XP, Vista, 7 or 8!"},
+        {TextId::InMinutes, L"In {0} minute|In {0} minutes"},
+        {TextId::InHours, L"In {0} hour|In {0} hours"},
+        {TextId::AtTimeMenu, L"At a time\u2026"},
+        {TextId::CancelPending, L"Cancel {0} at {1}"},
+        {TextId::AtTimeField, L"Time:"},
+        {TextId::PendingHint, L"{0} at {1}"},
+        {TextId::PendingCaption, L"at {0}"},
+        {TextId::PendingSoonText, L"Click here to cancel it."},
+        {TextId::MissedTitle, L"{0} at {1} did not run"},
+        {TextId::MissedText, L"The computer was asleep at that time."},
         {TextId::SettingsTitle, L"Settings"},
         {TextId::ForcedActionsTab, L"Forced Actions"},
         {TextId::OtherOptionsTab, L"Other Options"},
@@ -261,6 +271,29 @@ TEST(Texts, DurationsReadInTheLanguageInUse) {
         EXPECT_EQ(plans::FormatDuration(seconds), text) << code << " " << seconds;
     }
     EXPECT_EQ(plans::FormatDuration(60), L"After 1 min"); // English again once it ends
+}
+
+// The menu of later runs counts in each language's own forms: Romanian puts "de" from 20
+// on, Polish and Russian have a form for 2 to 4 and another for 5 and on.
+TEST(Texts, LaterRunsReadInEachLanguagesForms) {
+    const std::tuple<std::string_view, TextId, std::int64_t, std::wstring> cases[] = {
+        {"en", TextId::InMinutes, 15, L"In 15 minutes"},
+        {"en", TextId::InHours, 1, L"In 1 hour"},
+        {"de", TextId::InHours, 2, L"In 2 Stunden"},
+        {"fr", TextId::InHours, 1, L"Dans 1 heure"},
+        {"ro", TextId::InMinutes, 15, L"\u00CEn 15 minute"},
+        {"ro", TextId::InMinutes, 30, L"\u00CEn 30 de minute"},
+        {"ro", TextId::InHours, 1, L"\u00CEn 1 or\u0103"},
+        {"pl", TextId::InMinutes, 30, L"Za 30 minut"},
+        {"pl", TextId::InHours, 1, L"Za 1 godzin\u0119"},
+        {"pl", TextId::InHours, 2, L"Za 2 godziny"},
+        {"ru", TextId::InMinutes, 15, L"\u0427\u0435\u0440\u0435\u0437 15 \u043C\u0438\u043D\u0443\u0442"},
+        {"ru", TextId::InHours, 2, L"\u0427\u0435\u0440\u0435\u0437 2 \u0447\u0430\u0441\u0430"},
+        {"ja", TextId::InHours, 2, L"2 \u6642\u9593\u5F8C"},
+    };
+    for (const auto& [code, id, n, text] : cases) {
+        EXPECT_EQ(Plural(LanguageCalled(code), id, n), text) << code << " " << n;
+    }
 }
 
 // The tables are UTF-8, shown as wide text: UTF-16 on Windows, UTF-32 here; both are checked.

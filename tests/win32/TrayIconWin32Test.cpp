@@ -64,6 +64,8 @@ public:
     void KeySelected() override {}
     void MenuRequested() override {}
     void MenuItemChosen(int) override {}
+    void BalloonClicked() override { ++BalloonClicks; }
+    int BalloonClicks = 0;
 };
 
 // With version 4 of the protocol the shell shows the standard tooltip, the
@@ -104,6 +106,24 @@ TEST(TrayIconWin32, TheHintIsAskedForWhereverTheShellTakesVersion4) {
         ::SendMessageW(iconWindow, taskbarCreated, 0, 0);
         icon.SetVisible(false);
         EXPECT_EQ(shellCalls, c.Expected);
+    }
+}
+
+// The shell reports a click on the balloon as the icon's callback message says it, in
+// the old protocol as in version 4.
+TEST(TrayIconWin32, AClickOnTheBalloonIsReported) {
+    constexpr UINT CallbackMessage = WM_APP + 2;
+    toolkit::Win32TrayIcon::RegisterWindowClass();
+    for (const bool version4 : {true, false}) {
+        shellTakesVersion4 = version4;
+        NoEvents events;
+        toolkit::Win32TrayIcon icon(events, RecordCall);
+        icon.SetVisible(true);
+        icon.ShowBalloon(L"Title", L"Text");
+        ::SendMessageW(iconWindow, CallbackMessage, 1, MAKELPARAM(NIN_BALLOONUSERCLICK, 1));
+        EXPECT_EQ(events.BalloonClicks, 1) << version4;
+        ::SendMessageW(iconWindow, CallbackMessage, 1, MAKELPARAM(NIN_BALLOONTIMEOUT, 1));
+        EXPECT_EQ(events.BalloonClicks, 1) << version4;
     }
 }
 

@@ -176,6 +176,15 @@ std::optional<FileTime> FakeWaitableObjects::LocalFileTimeToFileTime(FileTime lo
     return local - state_->LocalOffset;
 }
 
+// As a 24-hour clock writes it.
+std::wstring FakeWaitableObjects::TimeOfDayText(FileTime local) {
+    const FileTime minutes = local / (60 * FileTimeTicksPerSecond) % (24 * 60);
+    const auto twoDigits = [](FileTime n) {
+        return std::wstring{wchar_t(L'0' + n / 10), wchar_t(L'0' + n % 10)};
+    };
+    return twoDigits(minutes / 60) + L":" + twoDigits(minutes % 60);
+}
+
 void FakeWaitableObjects::SetClock(FileTime utcNow, std::int64_t localOffset) {
     std::lock_guard lock(state_->Mutex);
     state_->Now = utcNow;

@@ -33,6 +33,7 @@ public:
     FileTime LocalNow() override;
     FileTime UtcNow() const override;
     std::optional<FileTime> LocalFileTimeToFileTime(FileTime local) override;
+    std::wstring TimeOfDayText(FileTime local) override;
 
     // The clock: UTC now, and the local time's offset from it in file-time ticks.
     void SetClock(FileTime utcNow, std::int64_t localOffset);

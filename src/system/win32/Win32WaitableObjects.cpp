@@ -133,4 +133,16 @@ std::optional<FileTime> Win32WaitableObjects::LocalFileTimeToFileTime(FileTime l
     return FromFileTime(utc);
 }
 
+std::wstring Win32WaitableObjects::TimeOfDayText(FileTime local) {
+    const FILETIME time = ToFileTime(local);
+    SYSTEMTIME parts;
+    wchar_t text[64];
+    if (!::FileTimeToSystemTime(&time, &parts) ||
+        !::GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &parts, nullptr, text,
+                          int(std::size(text)))) {
+        return {};
+    }
+    return text;
+}
+
 } // namespace sys

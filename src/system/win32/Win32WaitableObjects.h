@@ -12,6 +12,7 @@ public:
     FileTime LocalNow() override;
     FileTime UtcNow() const override;
     std::optional<FileTime> LocalFileTimeToFileTime(FileTime local) override;
+    std::wstring TimeOfDayText(FileTime local) override;
 
 protected:
     // A timer made here was accepted by the system for this due time (UTC).

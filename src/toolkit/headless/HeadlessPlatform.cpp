@@ -138,6 +138,10 @@ public:
     void NotifyAccessible(AccessibleChange change, int index) override {
         record_.AccessibleNotes.emplace_back(change, index);
     }
+    void ShowMenu(const std::vector<MenuEntry>& entries, Point at) override {
+        record_.OpenMenu = entries;
+        record_.MenuAt = at;
+    }
 
 private:
     HeadlessPlatform& platform_;
@@ -407,6 +411,30 @@ void HeadlessPlatform::ChooseTrayMenuItem(int trayIndex, int itemIndex) {
     }
 }
 
+void HeadlessPlatform::ClickBalloon(int trayIndex) {
+    const TrayRecord& tray = trays_.at(trayIndex);
+    if (tray.Visible && tray.Events && !tray.Balloons.empty()) {
+        tray.Events->BalloonClicked();
+    }
+}
+
+void HeadlessPlatform::ChooseMenuItem(WindowId id, int itemIndex) {
+    WindowRecord& record = windows_.at(id);
+    const std::vector<MenuEntry> menu = std::exchange(record.OpenMenu, {});
+    if (!menu.empty() && !record.Destroyed) {
+        const bool choosable = itemIndex < int(menu.size()) && menu[itemIndex].Enabled;
+        record.Events->MenuClosed(choosable ? std::optional(itemIndex) : std::nullopt);
+    }
+}
+
+void HeadlessPlatform::CloseMenu(WindowId id) {
+    WindowRecord& record = windows_.at(id);
+    const std::vector<MenuEntry> menu = std::exchange(record.OpenMenu, {});
+    if (!menu.empty() && !record.Destroyed) {
+        record.Events->MenuClosed(std::nullopt);
+    }
+}
+
 void HeadlessPlatform::PressHotKey(WindowId id, int hotKeyId) {
     WindowRecord& record = windows_.at(id);
     if (!record.Destroyed) {
@@ -478,6 +506,13 @@ void HeadlessPlatform::Advance(unsigned milliseconds) {
         ProcessPendingMessages();
     }
     now_ = std::max(now_, end);
+}
+
+void HeadlessPlatform::Sleep(unsigned milliseconds) {
+    now_ += milliseconds;
+    for (auto& [id, timer] : timers_) {
+        timer.Due = std::min(timer.Due, now_);
+    }
 }
 
 void HeadlessPlatform::RunLoop(const std::function<bool()>& terminated) {

@@ -43,6 +43,10 @@ public:
         int BroughtToFront = 0; // how many times
         // What the window told screen readers, in order: the change and the element.
         std::vector<std::pair<AccessibleChange, int>> AccessibleNotes;
+        // The entries of the pop-up menu open over the window, empty while none
+        // is, and where it opened, in client pixels.
+        std::vector<MenuEntry> OpenMenu;
+        Point MenuAt;
     };
     struct TrayRecord {
         toolkit::Icon Icon;
@@ -128,6 +132,10 @@ public:
     WindowId CaptureWindow() const;
     // Moves the virtual clock on, firing every timer tick that falls due.
     void Advance(unsigned milliseconds);
+    // The machine sleeps this long: the clock moves on and no timer ticks; a
+    // timer that fell due meanwhile ticks once at the next Advance, as the
+    // system's do after a resume.
+    void Sleep(unsigned milliseconds);
     void PressHotKey(WindowId id, int hotKeyId);
     void ResumeSession(WindowId id);
     // What a window hears after ResumeSession when a person woke the machine.
@@ -153,6 +161,12 @@ public:
     void RightClickTrayIcon(int index);
     // Chooses an item of the tray icon's open menu, closing it.
     void ChooseTrayMenuItem(int trayIndex, int itemIndex);
+    // A click on the tray icon's balloon.
+    void ClickBalloon(int trayIndex);
+    // Chooses an item of a window's open pop-up menu, or closes it without a
+    // choice (Escape, a click elsewhere), as the user does.
+    void ChooseMenuItem(WindowId id, int itemIndex);
+    void CloseMenu(WindowId id);
     // Runs inside every ProcessPendingMessages, as messages that arrive
     // meanwhile would; a test sets it to act in the middle of a handler.
     std::function<void()> WhileProcessingMessages;

@@ -211,7 +211,8 @@ HRESULT Win32Accessible::get_accDescription(VARIANT child, BSTR* description) {
     if (target.Error != S_OK) {
         return target.Error;
     }
-    return target.Self ? standard_->get_accDescription(child, description) : Text({}, description);
+    return target.Self ? standard_->get_accDescription(child, description)
+                       : Text(target.Element.Description, description);
 }
 
 HRESULT Win32Accessible::get_accRole(VARIANT child, VARIANT* role) {

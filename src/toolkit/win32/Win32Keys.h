@@ -31,6 +31,8 @@ inline Key KeyOf(WPARAM virtualKey) {
         return Key::PageUp;
     case VK_NEXT:
         return Key::PageDown;
+    case VK_APPS:
+        return Key::ContextMenu;
     default:
         return Key::Other;
     }

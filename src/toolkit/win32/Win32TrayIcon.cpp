@@ -224,6 +224,9 @@ LRESULT Win32TrayIcon::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             RequestMenu(POINT{GET_X_LPARAM(wParam), GET_Y_LPARAM(wParam)});
         }
         break;
+    case NIN_BALLOONUSERCLICK:
+        events_.BalloonClicked();
+        break;
     case NIN_KEYSELECT: // Enter or Space on the icon
         if (version4_) {
             events_.KeySelected();

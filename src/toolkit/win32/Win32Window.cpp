@@ -180,6 +180,30 @@ std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildParams& params,
     return std::make_unique<Win32Child>(window_.get(), params, events);
 }
 
+// Modal until the menu closes. Without the foreground the menu would stay open
+// after a click elsewhere; the null message afterwards lets a second open work at once.
+void Win32Window::ShowMenu(const std::vector<MenuEntry>& entries, Point at) {
+    std::optional<int> chosen;
+    if (HMENU menu = ::CreatePopupMenu()) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ::AppendMenuW(menu, MF_STRING | (entries[i].Enabled ? 0 : MF_GRAYED), i + 1,
+                          entries[i].Caption.c_str());
+        }
+        POINT screen{at.X, at.Y};
+        ::ClientToScreen(window_.get(), &screen);
+        ::SetForegroundWindow(window_.get());
+        const UINT command =
+            UINT(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, screen.x,
+                                  screen.y, 0, window_.get(), nullptr));
+        ::PostMessageW(window_.get(), WM_NULL, 0, 0);
+        ::DestroyMenu(menu);
+        if (command > 0) {
+            chosen = int(command - 1);
+        }
+    }
+    events_.MenuClosed(chosen);
+}
+
 void Win32Window::Focus() {
     ::SetFocus(window_.get());
 }
@@ -190,6 +214,8 @@ void Win32Window::NotifyAccessible(AccessibleChange change, int index) {
         event = EVENT_OBJECT_STATECHANGE;
     } else if (change == AccessibleChange::Name) {
         event = EVENT_OBJECT_NAMECHANGE;
+    } else if (change == AccessibleChange::Description) {
+        event = EVENT_OBJECT_DESCRIPTIONCHANGE;
     }
     ::NotifyWinEvent(event, window_.get(), OBJID_CLIENT, index + 1);
 }
@@ -302,6 +328,12 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         events_.KeyPressed(KeyOf(wParam), HeldModifiers());
         return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F10 && ::GetKeyState(VK_SHIFT) < 0) {
+            events_.KeyPressed(Key::ContextMenu, HeldModifiers());
+            return 0;
+        }
+        return ::DefWindowProcW(window_.get(), message, wParam, lParam);
     case WM_KILLFOCUS:
         if (!closing_) {
             events_.FocusLost();

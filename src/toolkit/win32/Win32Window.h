@@ -37,6 +37,7 @@ public:
                                              ChildEvents& events) override;
     void Focus() override;
     void NotifyAccessible(AccessibleChange change, int index) override;
+    void ShowMenu(const std::vector<MenuEntry>& entries, Point at) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,

@@ -78,13 +78,20 @@ int wmain(int argc, wchar_t** argv) {
             VARIANT state;
             ::VariantInit(&role);
             ::VariantInit(&state);
+            BSTR description = nullptr;
             accessible->get_accName(Child(id), &name);
             accessible->get_accRole(Child(id), &role);
             accessible->get_accState(Child(id), &state);
+            accessible->get_accDescription(Child(id), &description);
             std::printf("%ld %ld 0x%lx ", id, role.lVal, state.lVal);
             PrintUtf8(name ? name : L"");
+            if (description && *description) {
+                std::printf("\t");
+                PrintUtf8(description);
+            }
             std::printf("\n");
             ::SysFreeString(name);
+            ::SysFreeString(description);
         }
     }
     accessible->Release();

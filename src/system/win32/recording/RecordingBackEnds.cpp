@@ -15,6 +15,29 @@ std::wstring Flag(bool value) {
     return value ? L"1" : L"0";
 }
 
+std::int64_t ClockShift() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableW(L"ORVALIS_CLOCK_SHIFT", path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        return 0;
+    }
+    const HANDLE file = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    char text[32] = {};
+    DWORD read = 0;
+    ::ReadFile(file, text, sizeof text - 1, &read, nullptr);
+    ::CloseHandle(file);
+    std::int64_t seconds = 0;
+    const bool negative = text[0] == '-';
+    for (const char* c = text + (negative ? 1 : 0); *c >= '0' && *c <= '9'; ++c) {
+        seconds = seconds * 10 + (*c - '0');
+    }
+    return (negative ? -seconds : seconds) * std::int64_t(FileTimeTicksPerSecond);
+}
+
 } // namespace
 
 std::int32_t RecordingPowerPrimitives::CallLockWorkStation(EntryPoint) {
@@ -50,6 +73,14 @@ void RecordingKeyboard::PressVolumeMuteKey() {
 
 void RecordingShell::Open(WindowId, const std::wstring& address) {
     AppendAction(L"OpenHelpPage " + address);
+}
+
+FileTime RecordingWaitableObjects::LocalNow() {
+    return FileTime(std::int64_t(Win32WaitableObjects::LocalNow()) + ClockShift());
+}
+
+FileTime RecordingWaitableObjects::UtcNow() const {
+    return FileTime(std::int64_t(Win32WaitableObjects::UtcNow()) + ClockShift());
 }
 
 void RecordingWaitableObjects::TimerArmed(FileTime dueUtc) {

@@ -46,7 +46,14 @@ public:
     void Open(WindowId owner, const std::wstring& address) override;
 };
 
+// The clock is the system's moved on by the seconds in the file that the environment
+// variable ORVALIS_CLOCK_SHIFT names, read at every look, so that a test moves the
+// program's time without touching the machine's.
 class RecordingWaitableObjects : public Win32WaitableObjects {
+public:
+    FileTime LocalNow() override;
+    FileTime UtcNow() const override;
+
 protected:
     void TimerArmed(FileTime dueUtc) override;
     void TimerCancelled() override;
