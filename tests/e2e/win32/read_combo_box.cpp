@@ -6,18 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-void Print(const std::wstring& text) {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                             nullptr, nullptr);
-    std::string bytes(std::size_t(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), length, nullptr,
-                          nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-}
-
-} // namespace
+#include "PrintUtf8.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {
@@ -37,7 +26,7 @@ int wmain(int argc, wchar_t** argv) {
         std::wstring text(std::size_t(length < 0 ? 0 : length) + 1, L'\0');
         ::SendMessageW(list, CB_GETLBTEXT, WPARAM(item), LPARAM(text.data()));
         text.resize(std::wcslen(text.c_str()));
-        Print((item == selected ? L"*" : L"") + text + L"\n");
+        PrintUtf8((item == selected ? L"*" : L"") + text + L"\n");
     }
     return 0;
 }

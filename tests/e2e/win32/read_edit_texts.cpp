@@ -6,18 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-void Print(const std::wstring& text) {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                             nullptr, nullptr);
-    std::string bytes(std::size_t(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), length, nullptr,
-                          nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-}
-
-} // namespace
+#include "PrintUtf8.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {
@@ -36,7 +25,7 @@ int wmain(int argc, wchar_t** argv) {
         const LRESULT got =
             ::SendMessageW(field, WM_GETTEXT, WPARAM(text.size()), LPARAM(text.data()));
         text.resize(std::size_t(got < 0 ? 0 : got));
-        Print(text + L"\n");
+        PrintUtf8(text + L"\n");
     }
     return 0;
 }
